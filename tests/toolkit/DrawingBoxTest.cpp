@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include "toolkit/DrawingBox.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+
+using namespace toolkit;
+
+namespace {
+
+class DrawingBoxTest : public testing::Test {
+protected:
+    DrawingBoxTest() : form(clock), box(form)
+    {
+        form.SetWidth(9000);
+        form.SetHeight(6000);
+        box.Move(300, 300, 6000, 3000);
+        box.SetBackColor({255, 255, 255});
+        box.SetFont({u"Arial", 12});
+    }
+    QImage Grab() { return box.Widget()->grab().toImage(); }
+
+    ManualClock clock;
+    Form form;
+    DrawingBox box;
+};
+
+TEST_F(DrawingBoxTest, PrintingAdvancesTheCurrentPositionOnTheSameLine)
+{
+    box.Print(u"ab");
+    EXPECT_FLOAT_EQ(box.CurrentX(), box.TextWidth(u"ab"));
+    EXPECT_EQ(box.CurrentY(), 0);
+    box.Print(u"cd");
+    EXPECT_NEAR(box.CurrentX(), box.TextWidth(u"ab") + box.TextWidth(u"cd"), 0.01);
+    EXPECT_EQ(box.CurrentY(), 0);
+}
+
+TEST_F(DrawingBoxTest, ALineBreakReturnsToTheLeftOfTheNextLine)
+{
+    box.SetCurrentX(450);
+    box.PrintLine(u"first");
+    EXPECT_EQ(box.CurrentX(), 0);
+    EXPECT_FLOAT_EQ(box.CurrentY(), box.TextHeight(u"I"));
+    box.Print(u"x\ry");  // a carriage return inside a text starts a new line too
+    EXPECT_FLOAT_EQ(box.CurrentX(), box.TextWidth(u"y"));
+    EXPECT_FLOAT_EQ(box.CurrentY(), 2 * box.TextHeight(u"I"));
+    const std::vector<std::u16string> lines{u"first", u"x", u"y"};
+    EXPECT_EQ(box.PrintedLines(), lines);
+    EXPECT_EQ(box.PrintedRuns()[0].left, 450);
+    EXPECT_EQ(box.PrintedRuns()[2].left, 0);
+}
+
+TEST_F(DrawingBoxTest, RunsKeepTheirColourAndPlaceAndEmptyLinesCount)
+{
+    box.SetForeColor({192, 0, 0});
+    box.Print(u"6");
+    box.SetForeColor({0, 0, 128});
+    box.PrintLine(u" et");
+    box.PrintLine();
+    box.SetCurrentY(box.CurrentY() + 100);
+    box.Print(u"fin");
+    const auto& runs = box.PrintedRuns();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].colour, (Rgb{192, 0, 0}));
+    EXPECT_EQ(runs[1].colour, (Rgb{0, 0, 128}));
+    EXPECT_FLOAT_EQ(runs[1].left, box.TextWidth(u"6"));
+    EXPECT_EQ(runs[1].line, 0);
+    EXPECT_EQ(runs[2].line, 2);
+    EXPECT_FLOAT_EQ(runs[2].top, 2 * box.TextHeight(u"I") + 100);
+    const std::vector<std::u16string> lines{u"6 et", u"", u"fin"};
+    EXPECT_EQ(box.PrintedLines(), lines);
+}
+
+TEST_F(DrawingBoxTest, ClearingErasesAndGoesBackToTheTopLeft)
+{
+    box.PrintLine(u"text");
+    box.Print(u"more");
+    box.Clear();
+    EXPECT_EQ(box.CurrentX(), 0);
+    EXPECT_EQ(box.CurrentY(), 0);
+    EXPECT_TRUE(box.PrintedLines().empty());
+    const QImage image = Grab();
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3) ASSERT_EQ(image.pixelColor(x, y), QColor(255, 255, 255));
+}
+
+TEST_F(DrawingBoxTest, AKeptDrawingSurvivesARepaintAndAHideShow)
+{
+    form.Show();
+    box.SetKeptDrawing(true);
+    box.SetPenWidth(3);
+    box.DrawLine(0, 1500, 6000, 1500, {255, 0, 0});
+    box.SetForeColor({0, 0, 0});
+    box.SetCurrentX(0);
+    box.SetCurrentY(0);
+    box.Print(u"MMMM");
+    box.SetKeptDrawing(false);
+    auto check = [&] {
+        const QImage image = Grab();
+        EXPECT_EQ(image.pixelColor(200, 100), QColor(255, 0, 0));
+        int dark = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 60; ++x) dark += image.pixelColor(x, y).lightness() < 100;
+        EXPECT_GT(dark, 20);  // the printed letters are there
+    };
+    check();
+    box.Hide();
+    form.Repaint();
+    box.Show();
+    form.Repaint();
+    check();
+}
+
+TEST_F(DrawingBoxTest, TheBorderIsOutsideTheInnerArea)
+{
+    EXPECT_EQ(box.InnerWidth(), 6000);
+    box.SetBorder(true);
+    EXPECT_EQ(box.InnerWidth(), 6000 - 2 * 15);
+    EXPECT_EQ(box.InnerHeight(), 3000 - 2 * 15);
+    Label inside(box);
+    inside.Move(0, 0);
+    EXPECT_EQ(inside.Widget()->pos(), QPoint(1, 1));
+}
+
+TEST_F(DrawingBoxTest, ShownIsTheControlsOwnFlag)
+{
+    Label inside(box, u"x");
+    box.Hide();
+    EXPECT_TRUE(inside.IsShown());
+    EXPECT_FALSE(box.IsShown());
+    inside.Hide();
+    box.Show();
+    EXPECT_FALSE(inside.IsShown());
+}
+
+TEST_F(DrawingBoxTest, TextSizesFollowTheFont)
+{
+    const float small = box.TextWidth(u"1234");
+    box.SetFontSize(24);
+    EXPECT_NEAR(box.TextWidth(u"1234") / small, 2.0, 0.15);
+    EXPECT_FLOAT_EQ(box.TextHeight(u"a\rb"), 2 * box.TextHeight(u"a"));
+}
+
+TEST_F(DrawingBoxTest, DottedAndSolidRectanglesAreDrawn)
+{
+    box.SetPenWidth(1);
+    box.SetPenStyle(PenStyle::Solid);
+    box.DrawRectangle(150, 150, 1500, 1500, {0, 192, 0});
+    const QImage image = Grab();
+    EXPECT_EQ(image.pixelColor(10, 50), QColor(0, 192, 0));
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(255, 255, 255));
+    box.SetPenStyle(PenStyle::Dotted);
+    box.DrawLine(0, 2250, 3000, 2250, {0, 0, 0});
+    const QImage dotted = Grab();
+    int on = 0, off = 0;
+    for (int x = 0; x < 190; ++x) (dotted.pixelColor(x, 150) == QColor(0, 0, 0) ? on : off)++;
+    EXPECT_GT(on, 20);
+    EXPECT_GT(off, 20);
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "toolkit/Control.h"
+
+namespace toolkit {
+
+class Button final : public Control {
+public:
+    explicit Button(Container& parent, std::u16string caption = u"");
+
+    const std::u16string& Caption() const { return caption_; }
+    void SetCaption(std::u16string caption);
+    // The default button is the one Enter presses in a panel.
+    void SetDefault(bool on);
+    bool IsDefault() const;
+
+private:
+    std::u16string caption_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,210 @@
+#include "toolkit/Control.h"
+
+#include <QApplication>
+
+#include "toolkit/detail/QtBridge.h"
+
+namespace toolkit {
+
+namespace {
+constexpr const char* ControlProperty = "toolkitControl";
+
+// One connection for the whole program tells a control which control took its focus.
+void WatchFocusChanges()
+{
+    static bool connected = false;
+    if (connected || qApp == nullptr) return;
+    connected = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+        if (Control* losing = Control::FromWidget(old)) {
+            Control* taking = Control::FromWidget(now);
+            if (taking != losing) losing->NotifyLostFocus(taking);
+        }
+    });
+}
+}  // namespace
+
+Control::Control(Container& parent, QWidget* widget) : parent_(parent), widget_(widget)
+{
+    widget_->setProperty(ControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+    hook_ = std::make_unique<detail::EventHook>(*this, widget_);
+    WatchFocusChanges();
+    back_ = parent.BackColor();
+    widget_->setFont(detail::ToQFont(font_));
+    ApplyGeometry();
+    // A window stays hidden until the program shows it; a child is shown by default.
+    if (widget_->isWindow()) {
+        shown_ = false;
+    } else {
+        widget_->setVisible(true);
+    }
+}
+
+Control::~Control() = default;
+
+Control* Control::FromWidget(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        const QVariant v = w->property(ControlProperty);
+        if (v.isValid()) return reinterpret_cast<Control*>(v.value<quintptr>());
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+
+void Control::SetVisible(bool visible)
+{
+    shown_ = visible;
+    widget_->setVisible(visible);
+}
+
+void Control::ApplyGeometry()
+{
+    const int border = parent_.BorderPixels();
+    const int x = detail::ToPixels(left_) + border;
+    const int y = detail::ToPixels(top_) + border;
+    widget_->setGeometry(x, y, std::max(0, detail::ToPixels(width_)), std::max(0, detail::ToPixels(height_)));
+    GeometryChanged();
+}
+
+void Control::ReportsOwnClicks() { hook_->clickOnRelease = false; }
+
+void Control::SetLeft(float twips)
+{
+    left_ = twips;
+    ApplyGeometry();
+}
+
+void Control::SetTop(float twips)
+{
+    top_ = twips;
+    ApplyGeometry();
+}
+
+void Control::SetWidth(float twips)
+{
+    width_ = twips;
+    ApplyGeometry();
+}
+
+void Control::SetHeight(float twips)
+{
+    height_ = twips;
+    ApplyGeometry();
+}
+
+void Control::SetSizeFromContent(float width, float height)
+{
+    width_ = width;
+    height_ = height;
+    ApplyGeometry();
+}
+
+void Control::Move(float left, float top)
+{
+    left_ = left;
+    top_ = top;
+    ApplyGeometry();
+}
+
+void Control::Move(float left, float top, float width, float height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    ApplyGeometry();
+}
+
+void Control::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    widget_->setEnabled(enabled);
+}
+
+void Control::SetToolTip(std::u16string text)
+{
+    toolTip_ = std::move(text);
+    widget_->setToolTip(detail::ToQString(toolTip_));
+}
+
+void Control::SetBackColor(Rgb colour)
+{
+    back_ = colour;
+    widget_->update();
+}
+
+void Control::SetForeColor(Rgb colour)
+{
+    fore_ = colour;
+    widget_->update();
+}
+
+void Control::SetFont(const Font& font)
+{
+    font_ = font;
+    widget_->setFont(detail::ToQFont(font_));
+    FontChanged();
+    widget_->update();
+}
+
+void Control::SetFontName(std::u16string name)
+{
+    Font f = font_;
+    f.name = std::move(name);
+    SetFont(f);
+}
+
+void Control::SetFontSize(float points)
+{
+    Font f = font_;
+    f.size = points;
+    SetFont(f);
+}
+
+void Control::SetFontBold(bool on)
+{
+    Font f = font_;
+    f.bold = on;
+    SetFont(f);
+}
+
+void Control::SetFontItalic(bool on)
+{
+    Font f = font_;
+    f.italic = on;
+    SetFont(f);
+}
+
+void Control::SetFontUnderline(bool on)
+{
+    Font f = font_;
+    f.underline = on;
+    SetFont(f);
+}
+
+void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+
+bool Control::HasFocus() const
+{
+    return FromWidget(QApplication::focusWidget()) == this;
+}
+
+void Control::BringToFront() { widget_->raise(); }
+
+void Control::Click()
+{
+    if (click_) click_();
+}
+
+void Control::MouseMove(float x, float y)
+{
+    if (mouseMove_) mouseMove_(x, y);
+}
+
+void Control::NotifyLostFocus(Control* next)
+{
+    if (lostFocus_) lostFocus_(next);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,241 @@
+#include "toolkit/DrawingBox.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "toolkit/detail/QtBridge.h"
+#include "toolkit/detail/Widgets.h"
+
+namespace toolkit {
+
+namespace detail {
+
+struct Picture {
+    QImage image;
+};
+
+void SurfaceWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (box == nullptr) return;
+    const int border = box->BorderPixels();
+    painter.drawImage(QPoint(border, border), box->picture_->image);
+    if (border > 0) {
+        painter.setPen(QColor(100, 100, 100));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void SurfaceWidget::resizeEvent(QResizeEvent*)
+{
+    if (box != nullptr) box->ResizePicture();
+    if (resized) resized();
+}
+
+void SurfaceWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && stateChanged) stateChanged();
+}
+
+void SurfaceWidget::closeEvent(QCloseEvent* event)
+{
+    if (closed) closed();
+    event->accept();
+}
+
+}  // namespace detail
+
+namespace {
+QImage NewPicture(QSize logical, qreal ratio, Rgb background)
+{
+    QImage image(logical * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    // 96 dots per inch, the resolution the point sizes of the fonts are meant for.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(detail::ToQColor(background));
+    return image;
+}
+}  // namespace
+
+DrawingBox::DrawingBox(Container& parent)
+    : Control(parent, new detail::SurfaceWidget(parent.HostWidget())),
+      picture_(std::make_unique<detail::Picture>())
+{
+    Surface()->box = this;
+    Surface()->setAttribute(Qt::WA_OpaquePaintEvent);
+    ResizePicture();
+}
+
+DrawingBox::DrawingBox(Container& owner, TopLevel)
+    : Control(owner, new detail::SurfaceWidget(nullptr)), picture_(std::make_unique<detail::Picture>())
+{
+    Surface()->box = this;
+    Surface()->setAttribute(Qt::WA_OpaquePaintEvent);
+    ResizePicture();
+}
+
+DrawingBox::~DrawingBox()
+{
+    if (Surface() != nullptr) Surface()->box = nullptr;
+}
+
+detail::SurfaceWidget* DrawingBox::Surface() const { return static_cast<detail::SurfaceWidget*>(Widget()); }
+
+Form& DrawingBox::OwnerForm() { return Parent().OwnerForm(); }
+
+QWidget* DrawingBox::HostWidget() const { return Widget(); }
+
+void DrawingBox::SetBackColor(Rgb colour)
+{
+    // As on the platform the programs were designed for, a new background erases the picture.
+    Control::SetBackColor(colour);
+    picture_->image.fill(detail::ToQColor(colour));
+    runs_.clear();
+    line_ = 0;
+    Widget()->update();
+}
+
+void DrawingBox::SetBorder(bool on)
+{
+    border_ = on;
+    ResizePicture();
+    Widget()->update();
+}
+
+float DrawingBox::InnerWidth() const
+{
+    if (Widget()->isWindow()) return detail::ToTwips(Widget()->width());
+    return std::max(0.0f, Width() - 2.0f * BorderPixels() * TwipsPerPixel);
+}
+
+float DrawingBox::InnerHeight() const
+{
+    if (Widget()->isWindow()) return detail::ToTwips(Widget()->height());
+    return std::max(0.0f, Height() - 2.0f * BorderPixels() * TwipsPerPixel);
+}
+
+void DrawingBox::ResizePicture()
+{
+    const int border = BorderPixels();
+    const QSize size(std::max(1, Widget()->width() - 2 * border), std::max(1, Widget()->height() - 2 * border));
+    const qreal ratio = Widget()->devicePixelRatioF();
+    QImage& image = picture_->image;
+    if (!image.isNull() && image.size() == size * ratio) return;
+    QImage resized = NewPicture(size, ratio, Control::BackColor());
+    if (!image.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(QPoint(0, 0), image);
+    }
+    image = std::move(resized);
+}
+
+float DrawingBox::TextWidth(std::u16string_view text) const
+{
+    return detail::TextWidthTwips(Widget()->font(), text);
+}
+
+float DrawingBox::TextHeight(std::u16string_view text) const
+{
+    return detail::TextHeightTwips(Widget()->font(), text);
+}
+
+void DrawingBox::PrintPiece(std::u16string_view piece)
+{
+    if (piece.empty()) return;
+    QPainter painter(&picture_->image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(Widget()->font());
+    painter.setPen(detail::ToQColor(ForeColor()));
+    const QFontMetricsF metrics(Widget()->font());
+    painter.drawText(QPointF(detail::ToPixelsF(currentX_), detail::ToPixelsF(currentY_) + metrics.ascent()),
+                     detail::ToQString(piece));
+    runs_.push_back({line_, currentX_, currentY_, ForeColor(), std::u16string(piece)});
+    currentX_ += TextWidth(piece);
+    Widget()->update();
+}
+
+void DrawingBox::Print(std::u16string_view text)
+{
+    const QStringList lines = detail::SplitLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            currentX_ = 0;
+            currentY_ += TextHeight(u"");
+            ++line_;
+        }
+        PrintPiece(detail::FromQString(lines[i]));
+    }
+}
+
+void DrawingBox::PrintLine(std::u16string_view text)
+{
+    Print(text);
+    currentX_ = 0;
+    currentY_ += TextHeight(u"");
+    ++line_;
+}
+
+void DrawingBox::Clear()
+{
+    picture_->image.fill(detail::ToQColor(Control::BackColor()));
+    runs_.clear();
+    line_ = 0;
+    currentX_ = 0;
+    currentY_ = 0;
+    Widget()->update();
+}
+
+namespace {
+QPen MakePen(Rgb colour, int width, PenStyle style)
+{
+    QPen pen(detail::ToQColor(colour));
+    pen.setWidth(width);
+    pen.setStyle(style == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+}  // namespace
+
+void DrawingBox::DrawLine(float x1, float y1, float x2, float y2, Rgb colour)
+{
+    QPainter painter(&picture_->image);
+    painter.setPen(MakePen(colour, penWidth_, penStyle_));
+    painter.drawLine(QPointF(detail::ToPixelsF(x1), detail::ToPixelsF(y1)),
+                     QPointF(detail::ToPixelsF(x2), detail::ToPixelsF(y2)));
+    currentX_ = x2;
+    currentY_ = y2;
+    Widget()->update();
+}
+
+void DrawingBox::DrawRectangle(float x1, float y1, float x2, float y2, Rgb colour)
+{
+    QPainter painter(&picture_->image);
+    painter.setPen(MakePen(colour, penWidth_, penStyle_));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(QPointF(detail::ToPixelsF(x1), detail::ToPixelsF(y1)),
+                            QPointF(detail::ToPixelsF(x2), detail::ToPixelsF(y2)))
+                         .normalized());
+    currentX_ = x2;
+    currentY_ = y2;
+    Widget()->update();
+}
+
+std::vector<std::u16string> DrawingBox::PrintedLines() const
+{
+    int count = line_;
+    for (const PrintedRun& run : runs_) count = std::max(count, run.line + 1);
+    std::vector<std::u16string> lines(static_cast<std::size_t>(count));
+    for (const PrintedRun& run : runs_) lines[static_cast<std::size_t>(run.line)] += run.text;
+    return lines;
+}
+
+bool DrawingBox::SavePicture(const std::u16string& path) const
+{
+    return picture_->image.save(detail::ToQString(path), "PNG");
+}
+
+}  // namespace toolkit

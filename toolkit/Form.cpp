@@ -1,0 +1,303 @@
+#include "toolkit/Form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <map>
+#include <vector>
+
+#include "toolkit/AnswerBox.h"
+#include "toolkit/detail/QtBridge.h"
+#include "toolkit/detail/Widgets.h"
+
+namespace toolkit {
+
+namespace {
+float screenOverrideWidth = 0;
+float screenOverrideHeight = 0;
+
+QScreen* MainScreen() { return QGuiApplication::primaryScreen(); }
+}  // namespace
+
+namespace detail {
+
+// Sees every key meant for the window before the control that has the focus, as the
+// programs expect, keeps typing out of the answer box, and holds the user's input back
+// while the program waits on purpose.
+class InputFilter final : public QObject {
+public:
+    explicit InputFilter(Form& form) : form_(form) { qApp->installEventFilter(this); }
+    ~InputFilter() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || widget->window() != form_.HostWidget()) return false;
+        const QEvent::Type type = event->type();
+        if (form_.IsWaiting() && IsUserInput(type)) {
+            held_.push_back({QPointer<QObject>(watched), std::unique_ptr<QEvent>(event->clone())});
+            return true;
+        }
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+        // A key the focused control leaves is passed on to its parents; only its first
+        // delivery counts.
+        QWidget* first = QApplication::focusWidget();
+        if (first == nullptr || first->window() != form_.HostWidget()) first = form_.HostWidget();
+        if (widget != first) return false;
+
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const quint32 id = key->nativeScanCode() != 0 ? key->nativeScanCode() : static_cast<quint32>(key->key());
+        if (type == QEvent::KeyPress) {
+            const KeyEvent translated = Translate(*key);
+            if (!key->isAutoRepeat()) pressed_[id] = translated;
+            form_.KeyDown(translated);
+        } else if (!key->isAutoRepeat()) {
+            // A release reports the key as it went down: letting go of Shift before the
+            // digit still types the digit.
+            KeyEvent translated = Translate(*key);
+            if (const auto found = pressed_.find(id); found != pressed_.end()) {
+                translated = found->second;
+                pressed_.erase(found);
+            }
+            form_.KeyUp(translated);
+        }
+        return dynamic_cast<AnswerBox*>(Control::FromWidget(widget)) != nullptr;
+    }
+
+    // Hands the input held during a wait back to the event loop, in the order it came.
+    void ReleaseHeld()
+    {
+        for (auto& [receiver, event] : held_)
+            if (receiver) QCoreApplication::postEvent(receiver, event.release());
+        held_.clear();
+    }
+
+private:
+    static bool IsUserInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel: return true;
+        default: return false;
+        }
+    }
+
+    static KeyEvent Translate(const QKeyEvent& key)
+    {
+        const Qt::KeyboardModifiers mods = key.modifiers();
+        return TranslateKey({key.key(), FromQString(key.text()), mods.testFlag(Qt::ShiftModifier),
+                             mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::AltModifier),
+                             mods.testFlag(Qt::KeypadModifier)});
+    }
+
+    struct Held {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;
+    };
+    Form& form_;
+    std::map<quint32, KeyEvent> pressed_;
+    std::vector<Held> held_;
+};
+
+}  // namespace detail
+
+Form::Form(Clock& clock)
+    : clock_(clock), surface_(new DrawingBox(*this, DrawingBox::TopLevel{})),
+      input_(std::make_unique<detail::InputFilter>(*this))
+{
+    auto* surface = static_cast<detail::SurfaceWidget*>(surface_->Widget());
+    surface->setFocusPolicy(Qt::StrongFocus);
+    surface->resized = [this] { SystemChangedWindow(); };
+    surface->stateChanged = [this] { SystemChangedWindow(); };
+    ApplySize();
+}
+
+Form::~Form()
+{
+    input_.reset();
+    surface_.reset();
+}
+
+QWidget* Form::HostWidget() const { return surface_->Widget(); }
+
+void Form::SetBackColor(Rgb colour)
+{
+    back_ = colour;
+    surface_->SetBackColor(colour);
+}
+
+void Form::SetCaption(std::u16string caption)
+{
+    caption_ = std::move(caption);
+    HostWidget()->setWindowTitle(detail::ToQString(caption_));
+}
+
+void Form::SetFixedBorder(bool on)
+{
+    QWidget* w = HostWidget();
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (!on) flags |= Qt::WindowMinMaxButtonsHint;
+    w->setWindowFlags(flags | Qt::CustomizeWindowHint);
+    if (on) w->setFixedSize(w->size());
+}
+
+WindowState Form::State() const
+{
+    const Qt::WindowStates s = HostWidget()->windowState();
+    if (s.testFlag(Qt::WindowMinimized)) return WindowState::Minimized;
+    if (s.testFlag(Qt::WindowMaximized) || s.testFlag(Qt::WindowFullScreen)) return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+void Form::SetWindowState(WindowState state)
+{
+    QWidget* w = HostWidget();
+    switch (state) {
+    case WindowState::Normal: w->setWindowState(Qt::WindowNoState); break;
+    case WindowState::Minimized: w->setWindowState(Qt::WindowMinimized); break;
+    case WindowState::Maximized:
+        w->setWindowState(Qt::WindowMaximized);
+        if (screenOverrideWidth > 0) {
+            w->setGeometry(0, 0, detail::ToPixels(screenOverrideWidth), detail::ToPixels(screenOverrideHeight));
+        }
+        break;
+    }
+    SystemChangedWindow();
+}
+
+int Form::FrameWidthPixels() const
+{
+    const QWidget* w = HostWidget();
+    return w->isVisible() ? w->frameGeometry().width() - w->width() : 0;
+}
+
+int Form::FrameHeightPixels() const
+{
+    const QWidget* w = HostWidget();
+    return w->isVisible() ? w->frameGeometry().height() - w->height() : 0;
+}
+
+float Form::Left() const { return detail::ToTwips(HostWidget()->frameGeometry().x()); }
+float Form::Top() const { return detail::ToTwips(HostWidget()->frameGeometry().y()); }
+
+void Form::SetLeft(float twips) { HostWidget()->move(detail::ToPixels(twips), HostWidget()->frameGeometry().y()); }
+void Form::SetTop(float twips) { HostWidget()->move(HostWidget()->frameGeometry().x(), detail::ToPixels(twips)); }
+
+void Form::SetWidth(float twips)
+{
+    width_ = twips;
+    ApplySize();
+    RunResize();
+}
+
+void Form::SetHeight(float twips)
+{
+    height_ = twips;
+    ApplySize();
+    RunResize();
+}
+
+float Form::InnerWidth() const { return detail::ToTwips(HostWidget()->width()); }
+float Form::InnerHeight() const { return detail::ToTwips(HostWidget()->height()); }
+
+float Form::ScreenWidth()
+{
+    if (screenOverrideWidth > 0) return screenOverrideWidth;
+    return MainScreen() ? detail::ToTwips(MainScreen()->geometry().width()) : 9600.0f;
+}
+
+float Form::ScreenHeight()
+{
+    if (screenOverrideHeight > 0) return screenOverrideHeight;
+    return MainScreen() ? detail::ToTwips(MainScreen()->geometry().height()) : 7200.0f;
+}
+
+void Form::SetScreenSizeForTesting(float width, float height)
+{
+    screenOverrideWidth = width;
+    screenOverrideHeight = height;
+}
+
+void Form::ApplySize()
+{
+    applying_ = true;
+    QWidget* w = HostWidget();
+    const int width = std::max(1, detail::ToPixels(width_) - FrameWidthPixels());
+    const int height = std::max(1, detail::ToPixels(height_) - FrameHeightPixels());
+    if (w->minimumSize() == w->maximumSize() && w->minimumWidth() > 0) {
+        w->setFixedSize(width, height);
+    } else {
+        w->resize(width, height);
+    }
+    surface_->ResizePicture();
+    applying_ = false;
+}
+
+Form::Handled Form::Current() const { return {HostWidget()->width(), HostWidget()->height(), State()}; }
+
+void Form::RunResize()
+{
+    handled_ = Current();
+    if (resize_) resize_();
+}
+
+void Form::SystemChangedWindow()
+{
+    if (applying_ || Current() == handled_) return;
+    width_ = detail::ToTwips(HostWidget()->width() + FrameWidthPixels());
+    height_ = detail::ToTwips(HostWidget()->height() + FrameHeightPixels());
+    RunResize();
+}
+
+void Form::Show()
+{
+    HostWidget()->show();
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        RunResize();
+    }
+}
+
+bool Form::IsShown() const { return HostWidget()->isVisible(); }
+
+void Form::Repaint() { HostWidget()->repaint(); }
+
+void Form::DoEvents() { QCoreApplication::processEvents(); }
+
+void Form::End()
+{
+    ended_ = true;
+    HostWidget()->close();
+    QCoreApplication::quit();
+}
+
+bool Form::HasManualClock() const { return dynamic_cast<const ManualClock*>(&clock_) != nullptr; }
+
+void Form::WaitWithoutInput(int ms)
+{
+    waiting_ = true;
+    clock_.WaitWithoutInput(ms);
+    waiting_ = false;
+    input_->ReleaseHeld();
+}
+
+void Form::KeyDown(const KeyEvent& key)
+{
+    if (keyDown_) keyDown_(key);
+}
+
+void Form::KeyUp(const KeyEvent& key)
+{
+    if (keyUp_) keyUp_(key);
+}
+
+bool Form::SaveScreenshot(const std::u16string& path) const
+{
+    return HostWidget()->grab().save(detail::ToQString(path), "PNG");
+}
+
+}  // namespace toolkit

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "toolkit/Clock.h"
+#include "toolkit/Control.h"
+#include "toolkit/DrawingBox.h"
+#include "toolkit/Keys.h"
+
+namespace toolkit {
+
+namespace detail {
+class InputFilter;
+}
+
+// The program's window. Its sizes and place are the outer ones, in twips; its inner area is
+// a drawing surface that holds the controls and takes the window's own drawing.
+//
+// Setting the width or the height runs the resize handler at once, nested, before the
+// setter returns; a resize made by the window system (the user, maximising) runs it when the
+// window's size or state really changed. Keys reach the window's handlers before any control.
+class Form : public Container {
+public:
+    explicit Form(Clock& clock);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Container
+    Form& OwnerForm() override { return *this; }
+    QWidget* HostWidget() const override;
+    Rgb BackColor() const override { return back_; }
+
+    void SetBackColor(Rgb colour);
+    const std::u16string& Caption() const { return caption_; }
+    void SetCaption(std::u16string caption);
+    // A window of fixed size that cannot be moved, maximised or minimised by the user.
+    void SetFixedBorder(bool on);
+
+    WindowState State() const;
+    void SetWindowState(WindowState state);
+
+    float Left() const;
+    float Top() const;
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    void SetLeft(float twips);
+    void SetTop(float twips);
+    void SetWidth(float twips);
+    void SetHeight(float twips);
+    float InnerWidth() const;
+    float InnerHeight() const;
+
+    // The whole screen, in twips.
+    static float ScreenWidth();
+    static float ScreenHeight();
+    // Makes the window believe the screen has this size (twips); 0, 0 goes back to the real one.
+    static void SetScreenSizeForTesting(float width, float height);
+
+    // The window's own drawing: persistent picture, lines, rectangles, printing.
+    DrawingBox& Surface() { return *surface_; }
+    const DrawingBox& Surface() const { return *surface_; }
+
+    void Show();
+    bool IsShown() const;
+    // Redraws the window at once.
+    void Repaint();
+    // Lets the pending window events run once.
+    void DoEvents();
+    // Closes the window and ends the program.
+    void End();
+    bool HasEnded() const { return ended_; }
+
+    Clock& GetClock() { return clock_; }
+    bool HasManualClock() const;
+    // Lets `ms` milliseconds pass: the window keeps painting, user input waits until the end,
+    // the program's timers do not tick (the caller runs the clock step itself).
+    void WaitWithoutInput(int ms);
+    bool IsWaiting() const { return waiting_; }
+
+    void OnResize(std::function<void()> handler) { resize_ = std::move(handler); }
+    void OnKeyDown(std::function<void(const KeyEvent&)> handler) { keyDown_ = std::move(handler); }
+    void OnKeyUp(std::function<void(const KeyEvent&)> handler) { keyUp_ = std::move(handler); }
+    void OnMouseMove(std::function<void(float x, float y)> handler) { surface_->OnMouseMove(std::move(handler)); }
+
+    // Delivers a key as the window system would, for tests and the key filter.
+    void KeyDown(const KeyEvent& key);
+    void KeyUp(const KeyEvent& key);
+
+    // Renders the window, with every control, to a PNG file.
+    bool SaveScreenshot(const std::u16string& path) const;
+
+private:
+    friend class detail::InputFilter;
+    struct Handled {
+        int width = -1, height = -1;
+        WindowState state = WindowState::Normal;
+        friend bool operator==(const Handled&, const Handled&) = default;
+    };
+    void ApplySize();
+    void RunResize();
+    void SystemChangedWindow();
+    Handled Current() const;
+    int FrameWidthPixels() const;
+    int FrameHeightPixels() const;
+
+    Clock& clock_;
+    Rgb back_{255, 255, 255};
+    std::unique_ptr<DrawingBox> surface_;
+    std::unique_ptr<detail::InputFilter> input_;
+    std::u16string caption_;
+    float width_ = 9600, height_ = 7200;
+    Handled handled_;
+    bool applying_ = false;
+    bool shownOnce_ = false;
+    bool waiting_ = false;
+    bool ended_ = false;
+    std::function<void()> resize_;
+    std::function<void(const KeyEvent&)> keyDown_;
+    std::function<void(const KeyEvent&)> keyUp_;
+};
+
+}  // namespace toolkit

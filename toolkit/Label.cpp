@@ -1,0 +1,95 @@
+#include "toolkit/Label.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "toolkit/detail/QtBridge.h"
+#include "toolkit/detail/Widgets.h"
+
+namespace toolkit {
+
+namespace detail {
+void LabelWidget::paintEvent(QPaintEvent*)
+{
+    if (label == nullptr) return;
+    QPainter painter(this);
+    if (!label->IsTransparent()) painter.fillRect(rect(), ToQColor(label->BackColor()));
+    painter.setFont(font());
+    painter.setPen(label->IsEnabled() ? ToQColor(label->ForeColor()) : QColor(128, 128, 128));
+    int flags = Qt::AlignTop | Qt::TextDontClip;
+    switch (label->GetAlignment()) {
+    case Alignment::Left: flags |= Qt::AlignLeft; break;
+    case Alignment::Right: flags |= Qt::AlignRight; break;
+    case Alignment::Center: flags |= Qt::AlignHCenter; break;
+    }
+    const QFontMetricsF metrics(font());
+    qreal y = 0;
+    for (const QString& line : SplitLines(label->Caption())) {
+        painter.drawText(QRectF(0, y, width(), metrics.height()), flags, line);
+        y += metrics.height();
+    }
+}
+}  // namespace detail
+
+Label::Label(Container& parent, std::u16string caption)
+    : Control(parent, new detail::LabelWidget(parent.HostWidget())), caption_(std::move(caption))
+{
+    static_cast<detail::LabelWidget*>(Widget())->label = this;
+    Widget()->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Label::SetCaption(std::u16string caption)
+{
+    caption_ = std::move(caption);
+    if (autoSize_) SizeToCaption();
+    Widget()->update();
+}
+
+void Label::SetAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on) SizeToCaption();
+}
+
+void Label::Fit()
+{
+    SizeToCaption();
+    autoSize_ = false;
+}
+
+void Label::SetAlignment(Alignment alignment)
+{
+    alignment_ = alignment;
+    Widget()->update();
+}
+
+void Label::SetTransparent(bool on)
+{
+    transparent_ = on;
+    Widget()->update();
+}
+
+float Label::TextWidth(std::u16string_view text) const
+{
+    return detail::TextWidthTwips(Widget()->font(), text);
+}
+
+float Label::TextHeight(std::u16string_view text) const
+{
+    return detail::TextHeightTwips(Widget()->font(), text);
+}
+
+void Label::FontChanged()
+{
+    if (autoSize_) SizeToCaption();
+}
+
+void Label::SizeToCaption()
+{
+    // Whole pixels, rounded up, so that the last letter is never clipped.
+    const float width = std::ceil(TextWidth(caption_) / TwipsPerPixel) * TwipsPerPixel;
+    const float height = std::ceil(TextHeight(caption_) / TwipsPerPixel) * TwipsPerPixel;
+    SetSizeFromContent(width, height);
+}
+
+}  // namespace toolkit

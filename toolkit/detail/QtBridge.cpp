@@ -1,0 +1,79 @@
+#include "toolkit/detail/QtBridge.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace toolkit::detail {
+
+QFont ToQFont(const Font& font)
+{
+    QFont f(ToQString(font.name));
+    f.setPointSizeF(std::max(0.75f, font.size));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    return f;
+}
+
+QStringList SplitLines(std::u16string_view text)
+{
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    return ToQString(text).split(breaks);
+}
+
+float TextWidthTwips(const QFont& font, std::u16string_view text)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& line : SplitLines(text)) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return ToTwips(widest);
+}
+
+float TextHeightTwips(const QFont& font, std::u16string_view text)
+{
+    const QFontMetricsF metrics(font);
+    return ToTwips(metrics.height() * static_cast<double>(SplitLines(text).size()));
+}
+
+EventHook::EventHook(Control& control, QWidget* widget) : control_(control), widget_(widget)
+{
+    widget->installEventFilter(this);
+    widget->setMouseTracking(true);
+}
+
+EventHook::~EventHook()
+{
+    // The container may already have deleted the widget along with itself.
+    delete widget_.data();
+}
+
+bool EventHook::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != widget_) return false;
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        control_.MouseMove(ToTwips(mouse->position().x()), ToTwips(mouse->position().y()));
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (clickOnRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            pressedInside_ = true;
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (clickOnRelease && pressedInside_ && mouse->button() == Qt::LeftButton) {
+            pressedInside_ = false;
+            if (widget_->rect().contains(mouse->position().toPoint()) && control_.IsEnabled())
+                control_.Click();
+        }
+        break;
+    }
+    default: break;
+    }
+    return false;
+}
+
+}  // namespace toolkit::detail
