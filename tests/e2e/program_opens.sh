@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Starts one real program under Xvfb and checks that its window opens at the top left of
+# the screen, with its caption, as wide as the screen and one pixel (15 twips) less high.
+# Usage: program_opens.sh PROGRAM CAPTION
+set -uo pipefail
+program=$1
+caption=$2
+here=$(cd "$(dirname "$0")" && pwd)
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
+  echo "Xvfb and xdotool are needed"
+  exit 77
+}
+source "$here/../../scripts/lib/xvfb.sh"
+tobrel_start_xvfb 1024x768x24 || exit 1
+
+"$program" &
+pid=$!
+fail() {
+  echo "FAIL: $*"
+  kill "$pid" 2>/dev/null
+  exit 1
+}
+
+window=$(tobrel_wait_window "$caption") || fail "no window captioned '$caption'"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X" = 0 ] && [ "$Y" = 0 ] || fail "window at $X,$Y instead of 0,0"
+[ "$WIDTH" = 1024 ] || fail "window $WIDTH pixels wide instead of 1024"
+[ "$HEIGHT" = 767 ] || fail "window $HEIGHT pixels high instead of 767"
+kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
+
+# A program that waits uses no processor time: the menu and the example screen are
+# waiting screens.
+sleep 1
+ticks_before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+sleep 1
+ticks_after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+[ $((ticks_after - ticks_before)) -le 5 ] || fail "busy while waiting: $((ticks_after - ticks_before)) ticks in 1 s"
+
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+[ "$status" = 143 ] || fail "ended with status $status on SIGTERM"
+echo "PASS: $(basename "$program") opens as '$caption' at 0,0, ${WIDTH}x${HEIGHT}, idle while waiting"
