@@ -1,44 +1,1028 @@
 #include "shell/Form1.h"
 
-#include "common/Logo.h"
+#include <algorithm>
+#include <string_view>
+
+#include "common/Duree.h"
+#include "common/Nombres.h"
 
 namespace Tobrel {
 
+using toolkit::Alignment;
+using toolkit::Font;
+using toolkit::KeyEvent;
+using toolkit::Rgb;
+using toolkit::WindowState;
+
 namespace {
-constexpr toolkit::Rgb FondFenetre{255, 251, 240};
-constexpr toolkit::Rgb CouleurLogo{149, 157, 255};
-// Height of the bottom band at the designed size, which the logo sits above.
-constexpr float HauteurBandeauBas = 360;
+
+constexpr std::u16string_view DeuxEspacesInsecables = u"\u00A0\u00A0";
+constexpr std::u16string_view TexteEspacePourSuivante = u"Tape la barre d'espace pour passer à la question suivante";
+
+const std::u16string LibellesMenu[9] = {
+    u"(1) Somme de deux nombres décimaux",
+    u"(2) Tables de multiplication",
+    u"(3) Multiplications à trous (nombres entiers)",
+    u"(4) Produit de deux nombres décimaux",
+    u"(5) Multiplication par 10, 100 ou 1000 ou par 0,1 ; 0,01 ou 0,001",
+    u"(6) Produits en ligne",
+    u"(7) Écritures décimales",
+    u"(8) Addition des relatifs",
+    u"(9) Calculs numériques",
+};
+
+struct ChoixDeTaille {
+    int index;
+    std::u16string_view libelle;
+    float gauche, haut;
+};
+
+// The size panel: sizes on two rows, the shapes on a third; the index of a size is not in
+// the order of its value.
+constexpr ChoixDeTaille ChoixZoom[11] = {
+    {0, u"Taille", 135, 150}, {1, u"100%", 645, 60},  {2, u"90%", 1140, 60}, {3, u"80%", 1620, 60},
+    {4, u"70%", 2115, 60},    {5, u"60%", 2595, 60},  {6, u"75%", 1620, 360}, {7, u"85%", 1170, 360},
+    {8, u"95%", 660, 360},    {9, u"65%", 2115, 360}, {10, u"50%", 2580, 360},
+};
+constexpr ChoixDeTaille ChoixForme[4] = {
+    {0, u"Format", 135, 675}, {1, u"Ecran", 2400, 675}, {2, u"4/3", 810, 675}, {3, u"16/9", 1515, 675}};
+
+bool EstChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+bool Contient(const std::u16string& texte, std::u16string_view morceau)
+{
+    return texte.find(morceau) != std::u16string::npos;
+}
+
+// The integer value of a tag or caption: the leading digits, 0 when there are none.
+int ValeurEntiere(const std::u16string& texte)
+{
+    int valeur = 0;
+    for (char16_t c : texte) {
+        if (!EstChiffre(c)) break;
+        valeur = std::min(valeur * 10 + (c - u'0'), 1000000);
+    }
+    return valeur;
+}
+
+std::u16string EntierSansBlanc(int n) { return FormePlaine(static_cast<float>(n)); }
+std::u16string EntierAvecBlanc(int n) { return TexteNombre(static_cast<float>(n)); }
+
 }  // namespace
 
 Form1::Form1(toolkit::Clock& horloge, toolkit::Random& hasard)
-    : toolkit::Form(horloge), PictLogo(*this), tirage_(hasard)
+    : toolkit::Form(horloge), Bandeau(*this), LabelTitreExo(Bandeau[1]), Options(Bandeau[1]), Rapide(Bandeau[1]),
+      EtiBarre(Bandeau[0]), Barre(Bandeau[0]), Progression(Barre[0]), Temps(Barre[1]), Score(Barre[2]), Menu(*this),
+      EtiMenu(Menu), TitreMenu(Menu), LblEnonceQuestion(*this), Commentaire(*this), Dessin(*this), Nb(*this),
+      RéponseBox(*this), Label1(*this), Label2(*this), Faux(*this), BonneRéponse(*this), Bravo(*this), Fin(*this),
+      Quitter(*this), Vu(*this), EntréeRéponse(*this), PictZoom(*this), LblZoom(PictZoom), LblForme(PictZoom),
+      PictLogo(*this), Timer1(*this), tirage_(hasard)
 {
+    ConstruitControles();
+}
+
+Form1::~Form1() = default;
+
+void Form1::InscritActivite(int Index, std::unique_ptr<Tobrel::Activite> activite)
+{
+    activites_.at(static_cast<std::size_t>(Index)) = std::move(activite);
+}
+
+void Form1::InscritMiseEnPage(std::unique_ptr<MiseEnPage> miseEnPage) { miseEnPage_ = std::move(miseEnPage); }
+
+Tobrel::Activite* Form1::ActiviteEnCours() const
+{
+    if (Activite < 0 || Activite > 8) return nullptr;
+    return activites_[static_cast<std::size_t>(Activite)].get();
+}
+
+// The window as it is designed, before loading: texts, colours, fonts, what is hidden.
+void Form1::ConstruitControles()
+{
+    const auto texte = [](toolkit::Label& l, std::u16string caption, Rgb couleur, float taille) {
+        l.SetFont(Font{u"Comic Sans MS", taille});
+        l.SetForeColor(couleur);
+        l.SetCaption(std::move(caption));
+        l.Fit();
+    };
+
     SetCaption(u"Tobrel 5e");
-    SetBackColor(FondFenetre);
-    PictLogo.SetBackColor(FondFenetre);
-    PictLogo.SetForeColor(CouleurLogo);
+    SetBackColor(Couleur::Fond);
+
+    for (toolkit::DrawingBox& b : Bandeau) b.SetBackColor(Couleur::Bandeau);
+    Bandeau[1].Move(0, 0, 9600, 315);
+    Bandeau[0].Move(0, 7200 - 360, 9600, 360);
+
+    texte(LabelTitreExo, u" Au menu ...", Couleur::BleuFonce, 9.75f);
+    texte(Options, u" Options" + std::u16string(DeuxEspacesInsecables), Couleur::BleuFonce, 6);
+    Options.SetTransparent(false);
+    Options.SetBackColor(Couleur::Bandeau);
+    Options.OnClick([this] { ClicOptions(); });
+    const std::u16string captionsRapide[3] = {u" » ", u" « ", u"Rapidité : 5" + std::u16string(DeuxEspacesInsecables)};
+    const std::u16string bullesRapide[3] = {u"Clique ici pour avoir à répondre plus vite",
+                                            u"Clique ici pour avoir plus de temps pour répondre",
+                                            u"Clique sur + ou - pour modifier la rapidité"};
+    for (int i = 0; i < 3; ++i) {
+        texte(Rapide[i], captionsRapide[i], Couleur::BleuFonce, 9.75f);
+        Rapide[i].SetTransparent(false);
+        Rapide[i].SetBackColor(Couleur::Bandeau);
+        Rapide[i].SetToolTip(bullesRapide[i]);
+        Rapide[i].OnClick([this, i] { ClicRapide(i); });
+    }
+
+    const std::u16string captionsBarres[3] = {u"Progression", u"Temps restant", u"Réussite"};
+    const Rgb fondsBarres[3] = {Couleur::Bandeau, Couleur::Vert, Couleur::Rouge};
+    toolkit::DrawingBox* remplissages[3] = {&Progression, &Temps, &Score};
+    const Rgb couleursRemplissage[3] = {Couleur::Vert, Couleur::Rouge, Couleur::Vert};
+    for (int i = 0; i < 3; ++i) {
+        texte(EtiBarre[i], captionsBarres[i], Couleur::BleuFonce, 6.75f);
+        EtiBarre[i].Hide();
+        Barre[i].SetBorder(true);
+        Barre[i].SetBackColor(fondsBarres[i]);
+        Barre[i].Hide();
+        remplissages[i]->SetBackColor(couleursRemplissage[i]);
+        remplissages[i]->Move(0, 0, 0, 150);
+    }
+
+    Menu.SetBackColor(Couleur::Fond);
+    for (int i = 0; i < 9; ++i) {
+        texte(EtiMenu[i], LibellesMenu[i], Couleur::MenuAuRepos, 9.75f);
+        EtiMenu[i].SetTag(i < 6 ? u"10" : u"16");
+        EtiMenu[i].OnClick([this, i] { ClicEtiMenu(i); });
+    }
+    texte(TitreMenu, u"Choisis une activité ou tape Echap pour quitter", Couleur::Bleu, 9.75f);
+
+    texte(LblEnonceQuestion, u"", Couleur::Marine, 9.75f);
+    LblEnonceQuestion.Hide();
+    for (toolkit::Label& n : Nb) {
+        n.SetFont(Font{u"Arial", 9.75f});
+        n.SetForeColor(Couleur::Noir);
+        n.SetAutoSize(true);
+        n.Hide();
+    }
+    RéponseBox.SetBorder(false);
+    RéponseBox.SetBackColor(Couleur::Fond);
+    RéponseBox.SetForeColor(Couleur::Marine);
+    RéponseBox.SetFont(Font{u"Arial", 9.75f});
+    RéponseBox.Hide();
+    RéponseBox.OnLostFocus([this](toolkit::Control* suivant) {
+        // The answer box keeps the focus while a question waits, except for the hidden
+        // button that sends the answer.
+        if (RéponseBox.IsShown() && (Saisie.empty() || suivant != &EntréeRéponse)) RéponseBox.SetFocus();
+    });
+
+    Dessin.SetBackColor(Couleur::Fond);
+    Dessin.Hide();
+    texte(Label1, u"Donne ta réponse, puis tape Entrée", Couleur::BleuFonce, 9.75f);
+    Label1.SetAlignment(Alignment::Center);
+    Label1.Hide();
+    texte(Label2, u"Tape la barre d'espace pour continuer", Couleur::BleuFonce, 9.75f);
+    Label2.SetAlignment(Alignment::Center);
+    Label2.Hide();
+    texte(Faux, u"", Couleur::RougeFonce, 9.75f);
+    Faux.Hide();
+    BonneRéponse.SetFont(Font{u"Arial", 9.75f});
+    BonneRéponse.SetForeColor(Couleur::RougeReponse);
+    BonneRéponse.SetAutoSize(true);
+    BonneRéponse.Hide();
+    texte(Bravo, u"Très Bien. C'est juste, on continue !", Couleur::VertBravo, 9.75f);
+    Bravo.SetAlignment(Alignment::Center);
+    Bravo.Hide();
+    Commentaire.SetBackColor(Couleur::Fond);
+    Commentaire.SetForeColor(Couleur::TexteCorrection);
+    Commentaire.SetFont(Font{u"Comic Sans MS", 9.75f});
+    Commentaire.Hide();
+    Fin.SetBackColor(Couleur::Fond);
+    Fin.SetForeColor(Couleur::VertFin);
+    Fin.SetFont(Font{u"Comic Sans MS", 9.75f});
+    Fin.Hide();
+
+    Quitter.SetCaption(u"(Quitter)");
+    Quitter.OnClick([this] { ClicQuitter(); });
+    Vu.SetCaption(u"&Vu");
+    EntréeRéponse.SetCaption(u"(Entrée)");
+    EntréeRéponse.OnClick([this] { ClicEntréeRéponse(); });
+
+    PictZoom.SetBackColor(Couleur::Gris);
+    PictZoom.Move(0, 0, 3210, 1080);
+    PictZoom.Hide();
+    for (const ChoixDeTaille& c : ChoixZoom) {
+        toolkit::Label& l = LblZoom[static_cast<std::size_t>(c.index)];
+        texte(l, std::u16string(c.libelle), c.index == 0 ? Couleur::MenuAuRepos
+                                              : c.index == 1 ? Couleur::BleuFonce
+                                                             : Couleur::GrisFonce,
+              8.25f);
+        l.Move(c.gauche, c.haut);
+        l.OnClick([this, i = c.index] {
+            if (miseEnPage_) miseEnPage_->ClicZoom(*this, i);
+        });
+    }
+    for (const ChoixDeTaille& c : ChoixForme) {
+        toolkit::Label& l = LblForme[static_cast<std::size_t>(c.index)];
+        texte(l, std::u16string(c.libelle), c.index == 0 ? Couleur::MenuAuRepos
+                                              : c.index == 1 ? Couleur::BleuFonce
+                                                             : Couleur::GrisFonce,
+              8.25f);
+        l.Move(c.gauche, c.haut);
+        l.OnClick([this, i = c.index] {
+            if (miseEnPage_) miseEnPage_->ClicForme(*this, i);
+        });
+    }
+
+    PictLogo.SetBackColor(Couleur::Fond);
+    PictLogo.SetForeColor(Couleur::Surbrillance);
     PictLogo.SetFontName(u"Comic Sans MS");
-    OnResize([this] { Redimensionne(); });
+
+    Timer1.SetEnabled(false);
+    Timer1.OnTimer([this] { TopHorloge(); });
+    OnKeyUp([this](const KeyEvent& touche) { ToucheRelâchée(touche); });
+    OnResize([this] {
+        if (miseEnPage_) miseEnPage_->Redimensionne(*this);
+    });
+    OnMouseMove([this](float x, float y) { DeplacementSouris(x, y); });
 }
 
 void Form1::Load()
 {
-    SetLeft(0);
+    Quitter.SetTop(-2 * Quitter.Height());
+    Vu.SetLeft(-(Vu.Width() + 15));
+    EntréeRéponse.SetLeft(-(EntréeRéponse.Width() + 15));
+
+    Temps.SetWidth(0);
+    for (int i = 0; i < 9; ++i) BonnesParActivite[static_cast<std::size_t>(i)] = ValeurEntiere(EtiMenu[i].Tag());
+
     SetTop(0);
-    SetWidth(ScreenWidth());
-    SetHeight(ScreenHeight() - 15);
+    SetLeft(0);
+    Format = 1;
+    Taille = 1;
+    FormPrete = 0;
+    DureeQuestion = 1;
+    Activite = -1;
+    Rapidite = 5;
+
+    // Sizes too small for the screen cannot be chosen.
+    const float largeurEcran = ScreenWidth();
+    const float hauteurEcran = ScreenHeight();
+    const auto tient = [&](float f) { return largeurEcran * f >= 6000 && hauteurEcran * f >= 4500; };
+    LblZoom[10].SetEnabled(tient(0.5f));
+    LblZoom[5].SetEnabled(tient(0.6f));
+    LblZoom[9].SetEnabled(tient(0.65f));
+    LblZoom[4].SetEnabled(tient(0.7f));
+    if (!tient(0.75f)) Options.SetEnabled(false);
+
+    Redimensionne = VRAI;
+    SetWidth(largeurEcran);
+    SetHeight(hauteurEcran - 15);
+    FormPrete = 1;
+    Redimensionne = FAUX;
 }
 
-void Form1::Redimensionne()
+void Form1::AfficheMenu()
 {
-    if (State() == toolkit::WindowState::Minimized) return;
-    Echelle = (Height() + 15) / 7200;
-    if (Width() / 9600 < Echelle) Echelle = Width() / 9600;
-    TaillePolice = PartieEntiere(Echelle * 54) * 0.15f;
-    DessineLogo(PictLogo, Echelle, 15);
-    PictLogo.SetTop(InnerHeight() - HauteurBandeauBas * Echelle - PictLogo.Height() - 90 * Echelle);
-    PictLogo.SetLeft(InnerWidth() - PictLogo.Width() - 180 * Echelle);
+    Timer1.SetEnabled(false);
+    Timer1.SetInterval(0);
+    for (toolkit::Control* c : std::initializer_list<toolkit::Control*>{
+             &Vu, &RéponseBox, &Faux, &Commentaire, &Fin, &LblEnonceQuestion, &EntréeRéponse, &Label1, &Dessin,
+             &BonneRéponse, &Label2})
+        c->Hide();
+    for (toolkit::Label& n : Nb) n.Hide();
+    for (int i = 0; i < 3; ++i) {
+        Barre[i].Hide();
+        EtiBarre[i].Hide();
+    }
+    Rapide[2].SetToolTip(u"");
+    NbQuestions = 0;
+    NbBonnes = 0;
+    PauseFaite = 0;
+    LabelTitreExo.SetCaption(u" Au menu ...");
+    LabelTitreExo.SetToolTip(u"");
+    Label2.SetCaption(std::u16string(TexteEspacePourSuivante));
+    DureeQuestion = 1;
+    EnAttente = 0;
+    Activite = -1;
+    Menu.Show();
+    if (State() == WindowState::Normal) Options.Show();
+    if (FormPrete != 0) {
+        Menu.SetFocus();
+        DoEvents();
+        Temps.SetWidth(0);
+    }
+}
+
+void Form1::ClicQuitter()
+{
+    if (!Faux.IsShown() && !Menu.IsShown()) AfficheMenu();
+}
+
+void Form1::ClicEtiMenu(int Index)
+{
+    if (Index < 0 || Index > 8 || activites_[static_cast<std::size_t>(Index)] == nullptr) return;
+
+    Menu.Hide();
+    Options.Hide();
+    PictZoom.Hide();
+    NbQuestions = 0;
+    NbBonnes = 0;
+    for (toolkit::Control* c : std::initializer_list<toolkit::Control*>{&Barre[0], &Barre[2], &Progression, &Score,
+                                                                         &Commentaire, &Dessin})
+        c->Hide();
+    const float tailleQuestion = PartieEntiere(32 * Echelle) * 0.75f;
+    for (toolkit::Label& n : Nb) {
+        n.Hide();
+        n.SetCaption(u"");
+        n.SetFontSize(tailleQuestion);
+    }
+
+    Activite = Index;
+    Bandeau[0].SetFontSize(tailleQuestion);
+    Bandeau[0].Show();
+    Bandeau[1].Show();
+    Nb[0].SetTag(u"");
+    BonneRéponse.SetFontSize(PartieEntiere(26 * Echelle) * 0.75f);
+
+    LabelTitreExo.SetCaption(EtiMenu[Index].Caption().substr(4));
+    LabelTitreExo.Fit();
+    LabelTitreExo.Show();
+    BonnesDemandees = ValeurEntiere(EtiMenu[Index].Tag());
+    LabelTitreExo.SetToolTip(u"Tu as " + EntierSansBlanc(BonnesDemandees) + u" bonnes réponses à donner");
+
+    Rapide[2].SetToolTip(u"Une pause est possible (touche Pause)");
+    PauseFaite = 0;
+    Label2.SetCaption(std::u16string(TexteEspacePourSuivante));
+
+    const float largeur = InnerWidth();
+    const float hauteur = InnerHeight();
+    LblEnonceQuestion.Move(0.2f * largeur, 0.15f * hauteur);
+    RéponseBox.SetWidth(1800 * Echelle);
+    Nb[0].SetTop(0.225f * hauteur);
+    Label1.SetCaption(u"Donne ta réponse puis tape la touche Entrée");
+    Commentaire.SetForeColor(Couleur::TexteCorrection);
+    Commentaire.SetFontSize(TaillePolice);
+    for (int i = 1; i < 6; ++i) Nb[i].SetTop(Nb[0].Top());
+
+    Historique.fill(0);
+
+    std::u16string enonce;
+    int longueurMax = 6;
+    switch (Index) {
+    case 0:
+        enonce = u"Calcule la somme de ces deux nombres décimaux :";
+        Nb[0].SetLeft(0.27f * largeur);
+        break;
+    case 1:
+    case 3:
+    case 4:
+        enonce = u"Complète :";
+        Nb[0].SetLeft(0.3f * largeur);
+        break;
+    case 2:
+        enonce = u"Indique le facteur manquant dans ce produit :";
+        LblEnonceQuestion.SetLeft(0.24f * largeur);
+        Nb[0].SetLeft(0.3f * largeur);
+        longueurMax = 2;
+        break;
+    case 5:
+        LblEnonceQuestion.SetLeft(0.24f * largeur);
+        Nb[0].SetLeft(0.27f * largeur);
+        Nb[0].SetTag(u"?");
+        Nb[5].SetFontSize(TaillePolice);
+        Nb[5].Move(0.25f * largeur, LblEnonceQuestion.Top());
+        longueurMax = 5;
+        break;
+    case 6:
+        enonce = u"Complète par un nombre décimal :";
+        Nb[1].SetLeft(0.3f * largeur);
+        Nb[4].SetTag(u"1°");
+        break;
+    case 7:
+        enonce = u"Calcule la somme de ces deux nombres relatifs :";
+        Nb[0].SetLeft(0.27f * largeur);
+        Dessin.SetFontSize(PartieEntiere(12 * Echelle) * 0.75f);
+        break;
+    case 8:
+        enonce = u"Calcule directement (sans justifier) :";
+        Nb[0].SetLeft(0.25f * largeur);
+        break;
+    }
+    LblEnonceQuestion.SetCaption(enonce);
+    RéponseBox.SetMaxLength(longueurMax);
+
+    Faux.Move(LblEnonceQuestion.Left(), 0.36f * hauteur);
+    BonneRéponse.Move(Nb[0].Left(), 0.42f * hauteur);
+    Commentaire.Move(Nb[0].Left(), 0.51f * hauteur, 0.57f * largeur, 10 * Commentaire.TextHeight(u"o"));
+    Label2.SetTop(hauteur - Bandeau[0].Height() - Label2.Height() - 270 * Echelle);
+    LblEnonceQuestion.Fit();
+    LblEnonceQuestion.Show();
+    RéponseBox.SetTop(Nb[0].Top());
+
+    Repaint();
+    NouvelleQuestion();
+    EtiMenu[Index].SetForeColor(Couleur::Bleu);
+}
+
+void Form1::NouvelleQuestion()
+{
+    TempsEcoule = 0;
+    SaisieLue = u"F";
+    Attendue = u"G";
+    Saisie.clear();
+    RéponseBox.SetText(u"");
+
+    for (toolkit::Control* c : std::initializer_list<toolkit::Control*>{
+             &Label2, &RéponseBox, &Vu, &Temps, &Bravo, &Faux, &BonneRéponse, &Commentaire, &Dessin})
+        c->Hide();
+    for (toolkit::Label& n : Nb) n.Hide();
+    Temps.SetWidth(0);
+
+    tirage_.Reinitialise(GetClock().Now());
+    Repaint();
+    RéponseBox.SetEnabled(true);
+
+    Tobrel::Activite* activite = ActiviteEnCours();
+    if (activite == nullptr) return;
+    activite->PrepareQuestion(*this);
+
+    if (!Nb[0].Tag().empty() && Activite == 5) {
+        MontreExemple();
+        return;
+    }
+    if (Activite == 5 && !LblEnonceQuestion.IsShown()) {
+        LblEnonceQuestion.SetCaption(u"Calcule ce produit en ligne\r(donc en commençant par le chiffre des unités)");
+        LblEnonceQuestion.Fit();
+        LblEnonceQuestion.SetTop(LblEnonceQuestion.Top() - 0.4f * LblEnonceQuestion.Height());
+        LblEnonceQuestion.Show();
+        Label2.SetCaption(std::u16string(TexteEspacePourSuivante));
+    }
+
+    if (NbQuestions == 0) DureeQuestion += 15 * UneSeconde;
+    if (NbQuestions == 1) DureeQuestion += 8 * UneSeconde;
+    EtiBarre[1].Show();
+    Barre[1].Show();
+    ++NbQuestions;
+
+    RéponseBox.Show();
+    EntréeRéponse.Show();
+    Label1.Show();
+    Repaint();
+
+    DebutQuestion = GetClock().Now();
+    Timer1.SetInterval(200);
+    Timer1.SetEnabled(true);
+    RéponseBox.SetFocus();
+}
+
+// The worked example that opens the products in line: the product is on show, its
+// calculation is printed step by step, and the first counted question waits for space.
+void Form1::MontreExemple()
+{
+    LblEnonceQuestion.Hide();
+    LabelTitreExo.SetToolTip(u"Tu auras " + EntierSansBlanc(BonnesDemandees - NbBonnes) + u" bonnes réponses à donner");
+
+    const Rgb marine = Couleur::Marine;
+    const Rgb rouge = Couleur::RougeReponse;
+    const Rgb vert{0, 192, 0};
+    const int B = ValeurEntiere(Nb[0].Caption());
+    const int A = ValeurEntiere(Nb[2].Caption());
+    const int u = A % 10, t = (A / 10) % 10, h = A / 100;
+    const std::u16string P = AttendueLue;
+    const auto en = [this](Rgb couleur, std::u16string_view morceau) {
+        Commentaire.SetForeColor(couleur);
+        Commentaire.Print(morceau);
+    };
+    const auto fin = [this] { Commentaire.PrintLine(); };
+    const auto avecBlanc = [](int n) { return EntierAvecBlanc(n); };
+    const std::u16string P2 = P.size() >= 2 ? P.substr(0, P.size() - 2) : std::u16string();
+    const std::u16string finDeP = P.size() >= 2 ? P.substr(P.size() - 2) : P;
+
+    Commentaire.SetKeptDrawing(true);
+    Commentaire.Clear();
+    Commentaire.SetForeColor(marine);
+
+    en(marine, u"Pour effectuer ce produit en ligne,");
+    fin();
+    Commentaire.SetCurrentY(Commentaire.CurrentY() + 0.3f * Commentaire.TextHeight(u"I"));
+
+    const int uB = u * B;
+    const std::u16string retenue1 = avecBlanc(uB).substr(0, 2);
+    const int c1 = uB / 10;
+    en(marine, u"   on commence par" + avecBlanc(B) + u" ×" + avecBlanc(u) + u" =" + avecBlanc(uB));
+    en(marine, u" : on écrit");
+    en(rouge, avecBlanc((A * B) % 10));
+    en(marine, u" et on retient");
+    en(vert, retenue1);
+    fin();
+
+    const int tB = t * B + c1;
+    const int c2 = tB > 9 ? (tB / 10) % 10 : 0;
+    en(marine, u"   on calcule" + avecBlanc(B) + u" × " + EntierSansBlanc(t) + u" +");
+    en(vert, retenue1);
+    en(marine, u" =" + avecBlanc(tB));
+    en(marine, u" : on écrit ");
+    en(rouge, EntierSansBlanc(tB % 10));
+    en(marine, u" devant le ");
+    en(rouge, P.empty() ? P : P.substr(P.size() - 1));
+    en(marine, u" et on retient ");
+    en(vert, EntierSansBlanc(c2));
+    fin();
+
+    en(marine, u"   on calcule" + avecBlanc(B) + u" × " + EntierSansBlanc(h) + u" +");
+    en(vert, avecBlanc(c2));
+    en(marine, u" = " + P2 + u" et on écrit ");
+    en(rouge, P2);
+    en(marine, u" devant ");
+    en(rouge, finDeP);
+    fin();
+
+    en(marine, u"   et on trouve ainsi que " + Nb[0].Caption() + u" " + Nb[1].Caption() + u" " + Nb[2].Caption() + u" = ");
+    en(rouge, P);
+    fin();
+    Commentaire.SetKeptDrawing(false);
+    Commentaire.SetForeColor(Couleur::TexteCorrection);
+
+    Nb[0].SetTag(u"");
+    Nb[4].SetCaption(u". . . .");
+    Nb[4].Show();
+    Nb[5].SetCaption(u"Exemple");
+    Nb[5].SetLeft(Commentaire.Left());
+    Nb[5].Show();
+    Commentaire.Show();
+    Label2.SetCaption(u"Tape la barre d'espace pour commencer");
+    Label2.Show();
+    Vu.Show();
+    Vu.SetFocus();
+}
+
+void Form1::VerifieReponse()
+{
+    Timer1.SetEnabled(false);
+    RéponseBox.Hide();
+    RéponseBox.SetEnabled(false);
+
+    if (Saisie == u"Fin") {
+        SaisieLue = u"Fin";
+        Saisie = u"?";
+    } else {
+        SaisieLue = LitNombre(Saisie);
+    }
+    Tobrel::Activite* activite = ActiviteEnCours();
+    if (activite != nullptr) activite->RecopieReponse(*this);
+
+    if (SaisieLue == AttendueLue && Saisie != Attendue) NoteDeSimplification();
+
+    EtiBarre[0].Show();
+    EtiBarre[2].Show();
+    Barre[0].Show();
+    Barre[2].Show();
+
+    if (SaisieLue == AttendueLue) {
+        BonneReponse();
+    } else {
+        MauvaiseReponse();
+    }
+}
+
+// A right answer not written in its simplest form.
+void Form1::NoteDeSimplification()
+{
+    Commentaire.SetKeptDrawing(true);
+    Commentaire.Clear();
+    Commentaire.SetForeColor(Couleur::TexteCorrection);
+    const auto centree = [this](std::u16string_view ligne) {
+        Commentaire.SetCurrentX((0.8f * Commentaire.InnerWidth() - Commentaire.TextWidth(ligne)) / 2);
+    };
+    const std::u16string premiere = u"Ta réponse est juste, mais tu pouvais la simplifier :";
+    centree(premiere);
+    Commentaire.PrintLine(premiere);
+    Commentaire.PrintLine();
+    const std::u16string egalite = Saisie + u" = " + Attendue;
+    centree(egalite);
+    Commentaire.PrintLine(egalite);
+    Commentaire.PrintLine();
+    if (BonnesDemandees - NbBonnes > 1) {
+        const std::u16string suite = u"Prépare-toi pour une nouvelle question ...";
+        centree(suite);
+        Commentaire.Print(suite);
+    }
+    Commentaire.SetKeptDrawing(false);
+    Commentaire.Show();
+}
+
+void Form1::BonneReponse()
+{
+    ++NbBonnes;
+    Progression.SetWidth(static_cast<float>(NbBonnes) / static_cast<float>(BonnesDemandees) * Barre[0].InnerWidth());
+    Progression.Show();
+    Score.Show();
+    Score.SetWidth(static_cast<float>(NbBonnes) / static_cast<float>(NbQuestions) * Barre[2].InnerWidth());
+
+    if (NbBonnes >= BonnesDemandees) {
+        FinExercice();
+        return;
+    }
+    const int reste = BonnesDemandees - NbBonnes;
+    LabelTitreExo.SetToolTip(reste == 1 ? u"Il te reste une bonne réponse à donner"
+                                        : u"Il te reste" + EntierAvecBlanc(reste) + u" bonnes réponses à donner");
+    if (!Commentaire.IsShown()) {
+        Bravo.Show();
+        Repaint();
+    } else {
+        Repaint();
+        PauseDeDeuxSecondes(200);
+    }
+    Repaint();
+    PauseDeDeuxSecondes(200);
+    NouvelleQuestion();
+}
+
+// Two seconds during which the program handles nothing else; the window keeps painting and
+// the keys pressed meanwhile are handled afterwards.
+void Form1::PauseDeDeuxSecondes(int intervalle)
+{
+    DebutQuestion = GetClock().Now();
+    Timer1.SetInterval(intervalle);
+    Timer1.SetEnabled(true);
+    EnAttente = VRAI;
+    while (EnAttente != 0) {
+        WaitWithoutInput(intervalle);
+        TopHorloge();
+        if (HasEnded()) break;
+    }
+}
+
+void Form1::MauvaiseReponse()
+{
+    Vu.Show();
+    Vu.SetFocus();
+    EtiBarre[2].Show();
+    Barre[2].Show();
+    if (NbBonnes >= 1)
+        Score.SetWidth(static_cast<float>(NbBonnes) / static_cast<float>(NbQuestions) * Barre[2].InnerWidth());
+    Score.SetVisible(NbBonnes != 0);
+
+    if (SaisieLue == u"Fin") {
+        Faux.SetCaption(u"Tu as demandé le corrigé par la touche Fin.");
+    } else if (TempsEcoule == VRAI) {
+        Faux.SetCaption(u"Tu n'as pas répondu à temps. Voici la réponse :");
+    } else {
+        Faux.SetCaption(u"Tu n'as pas donné la bonne réponse :");
+    }
+    Faux.SetLeft(LblEnonceQuestion.Left());
+    Faux.SetForeColor(Couleur::RougeFonce);
+    Faux.Show();
+
+    Tobrel::Activite* activite = ActiviteEnCours();
+    if (activite != nullptr) activite->MontreBonneReponse(*this);
+    BonneRéponse.SetForeColor(Couleur::RougeReponse);
+    BonneRéponse.Show();
+
+    Commentaire.SetKeptDrawing(true);
+    Commentaire.SetForeColor(Couleur::TexteCorrection);
+    Commentaire.Clear();
+    if (activite != nullptr) activite->EcritCorrection(*this);
+    Commentaire.SetKeptDrawing(false);
+    Commentaire.Show();
+    Repaint();
+
+    DebutQuestion = GetClock().Now();
+    Timer1.SetInterval(200);
+    Timer1.SetEnabled(true);
+    EnAttente = VRAI;
+}
+
+void Form1::FinExercice()
+{
+    Vu.Show();
+    Vu.SetFocus();
+    if (Commentaire.IsShown()) {
+        Repaint();
+        PauseDeDeuxSecondes(1000);
+    }
+
+    const float reussite = static_cast<float>(NbBonnes) / static_cast<float>(NbQuestions);
+    const int pourcentage = nearest(static_cast<float>(NbBonnes * 100) / static_cast<float>(NbQuestions));
+    LabelTitreExo.SetToolTip(u"Ta réussite est de " + EntierAvecBlanc(pourcentage) + u" %");
+    Rapide[2].SetToolTip(u"");
+
+    const float marge = Commentaire.TextWidth(u"AAAA");
+    const float ligne = Commentaire.TextHeight(u"|");
+    Fin.SetTop(Commentaire.Top() + ligne);
+    Fin.SetKeptDrawing(true);
+    Fin.Clear();
+    Fin.SetCurrentX(marge);
+    Fin.SetCurrentY(0.7f * ligne);
+    Fin.PrintLine(u"Tu as maintenant terminé cet exercice.");
+    Fin.PrintLine();
+    Fin.SetCurrentX(marge);
+    std::u16string remarque;
+    if (reussite > 0.9f) {
+        remarque = u"C'est très bien, tu maîtrises la situation.";
+    } else if (reussite > 0.75f) {
+        remarque = u" C'est bien, tu as bien su répondre. ";
+    } else if (reussite >= 0.6f) {
+        remarque = u"Il semble que tu l'as assez bien réussi.";
+    } else if (reussite >= 0.45f) {
+        remarque = u"Tu devrais encore t'entraîner pour mieux réussir.";
+    } else {
+        remarque = u"Ne penses-tu pas que tu aurais pu mieux faire ?";
+    }
+    Fin.Print(remarque);
+    Fin.SetWidth(Fin.TextWidth(u"AAAA") + Fin.CurrentX());
+    Fin.SetHeight(1.8f * ligne + Fin.CurrentY());
+    Fin.SetPenWidth(1);
+    Fin.DrawRectangle(0, 0, Fin.InnerWidth() - 15, Fin.InnerHeight() - 15, Couleur::VertCadre);
+    Fin.SetLeft((InnerWidth() - Fin.Width()) / 2);
+    Fin.Show();
+    Fin.SetKeptDrawing(false);
+
+    Label2.SetCaption(u"Tape la touche R pour revenir au menu");
+    Label2.Show();
+}
+
+bool Form1::FauxEstAffiche() const { return Faux.IsShown() && Faux.ForeColor() == Couleur::RougeFonce; }
+
+void Form1::TopHorloge()
+{
+    const double e = GetClock().Now() - DebutQuestion;
+    if (EnAttente == VRAI) {
+        if (FauxEstAffiche()) {
+            if (e >= Duree(u"00:00:04")) {
+                EnAttente = 0;
+                Timer1.SetEnabled(false);
+                Label2.Show();
+            }
+        } else if (e >= Duree(u"00:00:02")) {
+            EnAttente = 0;
+            Timer1.SetEnabled(false);
+        }
+        return;
+    }
+    if (e < DureeQuestion) {
+        if (TempsEcoule == 0) {
+            Temps.Show();
+            Temps.SetWidth(static_cast<float>(e / DureeQuestion) * Barre[1].InnerWidth());
+        }
+    } else if (TempsEcoule == 0) {
+        Timer1.SetInterval(0);
+        Timer1.SetEnabled(false);
+        TempsEcoule = VRAI;
+        Temps.SetWidth(Barre[1].InnerWidth());
+        RéponseBox.Hide();
+        EntréeRéponse.Hide();
+        Label1.Hide();
+        VerifieReponse();
+    }
+}
+
+void Form1::ClicRapide(int Index)
+{
+    if (Index == 0 && Rapidite < 10) ++Rapidite;
+    if (Index == 1 && Rapidite > 1) --Rapidite;
+    if (Index == 0 || Index == 1) Rapide[2].SetCaption(u"Rapidité :" + EntierAvecBlanc(Rapidite));
+    if (Rapidite == 10) {
+        Rapide[0].Hide();
+    } else if (Rapidite == 1) {
+        Rapide[1].Hide();
+    } else {
+        Rapide[0].Show();
+        Rapide[1].Show();
+    }
+}
+
+void Form1::ClicOptions() { PictZoom.Show(); }
+
+void Form1::ClicEntréeRéponse()
+{
+    if (Saisie != u"Fin" && RéponseBox.Text().empty()) return;
+    Timer1.SetInterval(0);
+    EntréeRéponse.Hide();
+    RéponseBox.Hide();
+    Label1.Hide();
+    Repaint();
+    VerifieReponse();
+}
+
+void Form1::ToucheRelâchée(const KeyEvent& touche)
+{
+    const int code = touche.code;
+    if (Nb[5].Caption() == u"Exemple" && Activite == 5 && code == toolkit::vk::Space) {
+        Nb[5].SetCaption(u"");
+        Nb[5].Hide();
+        NouvelleQuestion();
+        return;
+    }
+    if (!LblEnonceQuestion.IsShown()) {
+        if (code == toolkit::vk::Escape && Menu.IsShown()) {
+            End();
+            return;
+        }
+        if (code >= 49 && code <= 57) {
+            ClicEtiMenu(code - 49);
+            return;
+        }
+        if (code >= 97 && code <= 105) {
+            ClicEtiMenu(code - 97);
+            return;
+        }
+    }
+    if (Vu.IsShown()) {
+        if (!Fin.IsShown() && code == toolkit::vk::Space && Label2.IsShown()) {
+            Faux.Hide();
+            BonneRéponse.Hide();
+            NouvelleQuestion();
+            return;
+        }
+        if (Fin.IsShown() && code == 82 && Label2.IsShown()) {
+            Fin.Hide();
+            ClicQuitter();
+            return;
+        }
+    }
+    if (!RéponseBox.IsShown()) return;
+    ToucheDeSaisie(touche);
+}
+
+// A key while a question waits for its answer.
+void Form1::ToucheDeSaisie(const KeyEvent& touche)
+{
+    const int code = touche.code;
+    const bool sansCtrlNiAlt = !touche.ctrl && !touche.alt;
+    switch (code) {
+    case toolkit::vk::Enter: ClicEntréeRéponse(); return;
+    case toolkit::vk::Escape: AfficheMenu(); return;
+    case toolkit::vk::End:
+        if (sansCtrlNiAlt) {
+            Saisie = u"Fin";
+            ClicEntréeRéponse();
+            return;
+        }
+        break;
+    case toolkit::vk::Pause:
+        if (sansCtrlNiAlt && PauseFaite == 0) {
+            PauseFaite = VRAI;
+            Rapide[2].SetToolTip(u"");
+            Timer1.SetEnabled(false);
+            return;
+        }
+        break;
+    default: break;
+    }
+
+    p_ = RéponseBox.SelStart();
+    const int longueur = static_cast<int>(Saisie.size());
+    const int maxi = RéponseBox.MaxLength();
+    const char16_t c = (Saisie.empty() || p_ == 0) ? u'\0' : Saisie[static_cast<std::size_t>(p_ - 1)];
+
+    if (code == toolkit::vk::Backspace) {
+        Efface();
+    } else if (code == toolkit::vk::Delete) {
+        Supprime();
+    } else if (code >= 96 && code <= 105) {
+        Insere(static_cast<char16_t>(u'0' + (code - 96)));
+    } else if (code >= 48 && code <= 57 && touche.shift) {
+        Insere(static_cast<char16_t>(u'0' + (code - 48)));
+    } else if (code == toolkit::vk::KeypadMinus || (code == 54 && !touche.shift)) {
+        if (longueur <= maxi - 2) {
+            if (p_ == 2 && Saisie.starts_with(u"( ") && !Contient(Saisie, u"–")) {
+                Saisie = u"( – " + Saisie.substr(2);
+                p_ = 4;
+            } else if (p_ == 0 && !Contient(Saisie, u"–")) {
+                Saisie = u"– " + Saisie;
+                p_ = 2;
+            }
+        }
+    } else if (((code == toolkit::vk::Comma || code == toolkit::vk::KeypadDecimal) && !touche.shift) ||
+               (code == toolkit::vk::Period && touche.shift)) {
+        if (!Contient(Saisie, u",") && Activite != 1 && Activite != 2 && Activite != 5 && longueur < maxi &&
+            EstChiffre(c))
+            Insere(u',');
+    } else if (code == 53 && !touche.shift) {
+        if (!Contient(Saisie, u"(") && longueur <= maxi - 2 && p_ == 0) {
+            Saisie = u"( " + Saisie;
+            p_ = std::min(3, static_cast<int>(Saisie.size()));
+        }
+    } else if (code == toolkit::vk::RightParenthesis && !touche.shift) {
+        if (Contient(Saisie, u"(") && longueur <= maxi - 2 && p_ == longueur) Saisie += u" )";
+    }
+    FinDeTouche();
+}
+
+void Form1::Insere(char16_t k)
+{
+    if (static_cast<int>(Saisie.size()) >= RéponseBox.MaxLength()) return;
+    Saisie.insert(static_cast<std::size_t>(p_), 1, k);
+    ++p_;
+    // The first two digits of a product in line are written from the units leftwards.
+    if (Activite == 5 && (Saisie.size() == 1 || Saisie.size() == 2)) --p_;
+}
+
+void Form1::Efface()
+{
+    if (Saisie.empty() || p_ == 0) return;
+    const auto enleveLesDeuxDerniers = [this] { Saisie.erase(Saisie.size() >= 2 ? Saisie.size() - 2 : 0); };
+    const auto enleveLaParentheseFermante = [&] {
+        if (Contient(Saisie, u")")) enleveLesDeuxDerniers();
+    };
+    const std::size_t avant = static_cast<std::size_t>(p_ - 1);
+    const char16_t c = Saisie[avant];
+    if (EstChiffre(c) || c == u',') {
+        Saisie.erase(avant, 1);
+        --p_;
+    } else if (c == u'–') {
+        Saisie.erase(avant, 2);
+        --p_;
+    } else if (c == u'(') {
+        Saisie.erase(avant, 2);
+        --p_;
+        enleveLaParentheseFermante();
+    } else if (c == u')') {
+        enleveLesDeuxDerniers();
+        p_ = static_cast<int>(Saisie.size());
+    } else if (p_ == 2) {
+        Saisie.erase(0, 2);
+        p_ = 0;
+        enleveLaParentheseFermante();
+    } else if (p_ == 4) {
+        Saisie = u"( " + (Saisie.size() > 4 ? Saisie.substr(4) : std::u16string());
+        p_ = 2;
+    } else {
+        enleveLesDeuxDerniers();
+        p_ = static_cast<int>(Saisie.size());
+    }
+}
+
+void Form1::Supprime()
+{
+    if (p_ == static_cast<int>(Saisie.size()) || Saisie.empty()) return;
+    const std::u16string selection = RéponseBox.SelText();
+    if (!selection.empty()) {
+        if (const auto trouve = Saisie.find(selection); trouve != std::u16string::npos)
+            Saisie.erase(trouve, selection.size());
+    } else if (p_ < static_cast<int>(RéponseBox.Text().size())) {
+        if (p_ == 0) {
+            Saisie.erase(0, Saisie.starts_with(u"( ") ? 2 : 1);
+        } else {
+            const std::size_t apres = static_cast<std::size_t>(p_);
+            Saisie.erase(apres, Saisie[apres] == u' ' ? 2 : 1);
+        }
+    }
+    // Put the text back into shape: the sign and the parentheses keep their spaces, and a
+    // closing parenthesis never stays without its opening one.
+    std::erase(Saisie, u' ');
+    if (Contient(Saisie, u"(")) Saisie = u"( " + Saisie.substr(1);
+    if (Contient(Saisie, u")")) Saisie = Saisie.substr(0, Saisie.size() - 1) + u" )";
+    if (const auto tiret = Saisie.find(u'–'); tiret != std::u16string::npos) Saisie.insert(tiret + 1, 1, u' ');
+    if (Contient(Saisie, u")") && !Contient(Saisie, u"(")) Saisie.erase(Saisie.size() >= 2 ? Saisie.size() - 2 : 0);
+}
+
+void Form1::FinDeTouche()
+{
+    RéponseBox.SetText(Saisie);
+    RéponseBox.SetSelStart(p_);
+    if (Activite == 2) {
+        // In the products with a gap the box widens with the answer and pushes the rest of
+        // the line along.
+        RéponseBox.SetWidth(180 * Echelle + Bandeau[0].TextWidth(Saisie));
+        Nb[3].SetLeft(RéponseBox.Left() + RéponseBox.Width());
+        Nb[4].SetLeft(Nb[3].Left() + Nb[3].Width() + 240 * Echelle);
+        RéponseBox.SetSelStart(0);
+        RéponseBox.SetSelStart(p_);
+    }
+}
+
+void Form1::DeplacementSouris(float, float)
+{
+    Rapide[0].SetBackColor(Couleur::Bandeau);
+    Rapide[1].SetBackColor(Couleur::Bandeau);
+    Options.SetBackColor(Couleur::Bandeau);
+    if (State() != WindowState::Normal) return;
+    if (Menu.IsShown()) Options.Show();
+
+    const float largeurEcran = ScreenWidth();
+    const float hauteurEcran = ScreenHeight();
+    if (Left() + Width() > largeurEcran) {
+        SetLeft(largeurEcran - Width());
+    } else if (Top() + Height() > hauteurEcran - 15) {
+        SetTop(hauteurEcran - Height() - 15);
+    } else if (Left() < 0) {
+        SetLeft(0);
+    } else if (Top() < 0) {
+        SetTop(0);
+    }
+}
+
+bool Form1::CléLibre(int clé) const
+{
+    return clé >= 0 && clé < 100 && Historique[static_cast<std::size_t>(clé)] == 0;
+}
+
+void Form1::EnregistreClé(int clé, int seuil, int fenêtre)
+{
+    if (clé < 0 || clé >= 100) return;
+    Historique[static_cast<std::size_t>(clé)] = NbQuestions + 1;
+    const auto occupes = std::count_if(Historique.begin(), Historique.end(), [](int v) { return v != 0; });
+    if (occupes > seuil)
+        for (int& v : Historique)
+            if (v < NbQuestions - fenêtre) v = 0;
 }
 
 }  // namespace Tobrel

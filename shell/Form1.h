@@ -1,27 +1,168 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <string>
+
 #include "common/Tirage.h"
+#include "shell/Activite.h"
+#include "toolkit/AnswerBox.h"
+#include "toolkit/Button.h"
+#include "toolkit/ControlArray.h"
 #include "toolkit/DrawingBox.h"
 #include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/Timer.h"
 
 namespace Tobrel {
 
-// The main window of the suite.
+// Colours of the main window.
+namespace Couleur {
+inline constexpr toolkit::Rgb Fond{255, 251, 240};
+inline constexpr toolkit::Rgb Bandeau{200, 204, 255};
+inline constexpr toolkit::Rgb Surbrillance{149, 157, 255};
+inline constexpr toolkit::Rgb BleuFonce{0, 0, 192};
+inline constexpr toolkit::Rgb Bleu{0, 0, 255};
+inline constexpr toolkit::Rgb Marine{0, 0, 128};
+inline constexpr toolkit::Rgb MenuAuRepos{0, 0, 64};
+inline constexpr toolkit::Rgb TexteCorrection{0, 0, 64};
+inline constexpr toolkit::Rgb RougeFonce{128, 0, 0};
+inline constexpr toolkit::Rgb RougeReponse{192, 0, 0};
+inline constexpr toolkit::Rgb Rouge{255, 0, 0};
+inline constexpr toolkit::Rgb Vert{0, 255, 0};
+inline constexpr toolkit::Rgb VertBravo{0, 128, 0};
+inline constexpr toolkit::Rgb VertCadre{0, 192, 0};
+inline constexpr toolkit::Rgb VertFin{0, 64, 0};
+inline constexpr toolkit::Rgb Gris{224, 224, 224};
+inline constexpr toolkit::Rgb GrisFonce{64, 64, 64};
+inline constexpr toolkit::Rgb Noir{0, 0, 0};
+}  // namespace Couleur
+
+// Flags hold -1 for true and 0 for false.
+inline constexpr int VRAI = -1;
+inline constexpr int FAUX = 0;
+
+// The main window: its module state, its controls, the menu, the question cycle, the keys,
+// the clock and the assessment. Activities and the layout plug in through the interfaces of
+// Activite.h and read and write the state below.
 class Form1 : public toolkit::Form {
 public:
     Form1(toolkit::Clock& horloge, toolkit::Random& hasard);
+    ~Form1() override;
 
-    // Sets the window up and makes it as large as the screen.
+    // Activity n of the menu is Activite = n - 1; an entry without its unit starts nothing.
+    void InscritActivite(int Index, std::unique_ptr<Tobrel::Activite> activite);
+    void InscritMiseEnPage(std::unique_ptr<MiseEnPage> miseEnPage);
+
+    // Loading of the window: state, hidden controls, size from the screen.
     void Load();
+    void AfficheMenu();
+    void NouvelleQuestion();
+    void VerifieReponse();
 
+    // Event handlers, also run by the keys and by tests.
+    void ClicQuitter();
+    void ClicEtiMenu(int Index);
+    void ClicEntréeRéponse();
+    void ClicRapide(int Index);
+    void ClicOptions();
+    void ToucheRelâchée(const toolkit::KeyEvent& touche);
+    void TopHorloge();
+    void DeplacementSouris(float x, float y);
+
+    // A fresh uniform random number in [0, 1).
+    float r() { return tirage_.r(); }
+    // The memory of recent questions: is the key free, and record it for the question being
+    // drawn, clearing the old slots once more than `seuil` are set.
+    bool CléLibre(int clé) const;
+    void EnregistreClé(int clé, int seuil, int fenêtre);
+
+    // Module state.
+    int FormPrete = 0;
+    std::u16string Saisie;
+    std::u16string Attendue;
+    int TempsEcoule = 0;
+    int PauseFaite = 0;
+    std::u16string SaisieLue;
+    std::u16string AttendueLue;
+    int Rapidite = 5;
+    int BonnesDemandees = 0;
+    int NbQuestions = 0;
+    int NbBonnes = 0;
     float Echelle = 1;
     float TaillePolice = 8.1f;
+    int ActiviteChoisie = 0;
+    std::array<int, 9> BonnesParActivite{};
+    int Activite = -1;
+    float Nombre1 = 0;
+    float Nombre2 = 0;
+    int Precedent1 = 0;
+    int Precedent2 = 0;
+    double DureeQuestion = 1;
+    double DebutQuestion = 0;
+    int EnAttente = 0;
+    float Taille = 1;
+    float Format = 1;
+    int Redimensionne = 0;
+    std::array<int, 100> Historique{};
+    float LargeurSauvee = 0;
+    float HauteurSauvee = 0;
+    float GaucheSauvee = 0;
+    float HautSauve = 0;
 
+    // Controls. Containers come before what they hold.
+    toolkit::ControlArray<toolkit::DrawingBox, 2> Bandeau;  // (0) bottom band, (1) top band
+    toolkit::Label LabelTitreExo;
+    toolkit::Label Options;
+    toolkit::ControlArray<toolkit::Label, 3> Rapide;
+    toolkit::ControlArray<toolkit::Label, 3> EtiBarre;
+    toolkit::ControlArray<toolkit::DrawingBox, 3> Barre;
+    toolkit::DrawingBox Progression;
+    toolkit::DrawingBox Temps;
+    toolkit::DrawingBox Score;
+    toolkit::DrawingBox Menu;
+    toolkit::ControlArray<toolkit::Label, 9> EtiMenu;
+    toolkit::Label TitreMenu;
+    toolkit::Label LblEnonceQuestion;
+    toolkit::DrawingBox Commentaire;
+    toolkit::DrawingBox Dessin;
+    toolkit::ControlArray<toolkit::Label, 6> Nb;
+    toolkit::AnswerBox RéponseBox;
+    toolkit::Label Label1;
+    toolkit::Label Label2;
+    toolkit::Label Faux;
+    toolkit::Label BonneRéponse;
+    toolkit::Label Bravo;
+    toolkit::DrawingBox Fin;
+    toolkit::Button Quitter;
+    toolkit::Button Vu;
+    toolkit::Button EntréeRéponse;
+    toolkit::DrawingBox PictZoom;
+    toolkit::ControlArray<toolkit::Label, 11> LblZoom;
+    toolkit::ControlArray<toolkit::Label, 4> LblForme;
     toolkit::DrawingBox PictLogo;
+    toolkit::Timer Timer1;
 
 private:
-    void Redimensionne();
+    void ConstruitControles();
+    void PauseDeDeuxSecondes(int intervalle);
+    void BonneReponse();
+    void MauvaiseReponse();
+    void FinExercice();
+    void NoteDeSimplification();
+    void MontreExemple();
+    void ToucheDeSaisie(const toolkit::KeyEvent& touche);
+    void Insere(char16_t k);
+    void Efface();
+    void Supprime();
+    void FinDeTouche();
+    bool FauxEstAffiche() const;
+    Tobrel::Activite* ActiviteEnCours() const;
+
     Tirage tirage_;
+    int p_ = 0;  // caret of the answer box while a key is handled
+    std::array<std::unique_ptr<Tobrel::Activite>, 9> activites_;
+    std::unique_ptr<MiseEnPage> miseEnPage_;
 };
 
 }  // namespace Tobrel

@@ -40,7 +40,13 @@ Control::Control(Container& parent, QWidget* widget) : parent_(parent), widget_(
     }
 }
 
-Control::~Control() = default;
+Control::~Control()
+{
+    // The widget goes first, while the handlers it may still call are alive; untagged, it
+    // no longer reports its focus changes to this control.
+    widget_->setProperty(ControlProperty, QVariant());
+    hook_.reset();
+}
 
 Control* Control::FromWidget(const QWidget* widget)
 {

@@ -24,6 +24,8 @@ struct Picture;
 class DrawingBox : public Control, public Container {
 public:
     explicit DrawingBox(Container& parent);
+    // A box inside another box (without this, the copy constructor would be chosen).
+    explicit DrawingBox(DrawingBox& parent) : DrawingBox(static_cast<Container&>(parent)) {}
     ~DrawingBox() override;
 
     // Container
