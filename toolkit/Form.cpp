@@ -41,8 +41,10 @@ public:
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
         // A key the focused control leaves is passed on to its parents; only its first
         // delivery counts.
-        QWidget* first = QApplication::focusWidget();
-        if (first == nullptr || first->window() != form_.HostWidget()) first = form_.HostWidget();
+        // The window's own focus child receives the key even while the window is not the
+        // active one (no window manager, for instance).
+        QWidget* first = form_.HostWidget()->focusWidget();
+        if (first == nullptr) first = form_.HostWidget();
         if (widget != first) return false;
 
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -154,6 +154,27 @@ TEST(Form, TheAnswerBoxTakesNoTypingButTheWindowSeesTheKey)
     EXPECT_EQ(box.Text(), u"");
 }
 
+TEST(Form, KeysReachTheWindowEvenWhenItIsNotTheActiveOne)
+{
+    // Without a window manager no window is active, yet the keys go to the window's
+    // focused control.
+    ManualClock clock;
+    Form f(clock);
+    AnswerBox box(f);
+    f.Show();
+    box.SetFocus();
+    ASSERT_EQ(WindowOf(f)->focusWidget(), box.Widget());
+    std::vector<KeyEvent> ups;
+    f.OnKeyUp([&](const KeyEvent& k) { ups.push_back(k); });
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, 13, 0, 0, QStringLiteral("4"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_4, Qt::NoModifier, 13, 0, 0, QStringLiteral("4"));
+    QApplication::sendEvent(box.Widget(), &press);
+    QApplication::sendEvent(box.Widget(), &release);
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0].code, 52);
+    EXPECT_EQ(box.Text(), u"");
+}
+
 TEST(Form, AReleaseReportsTheKeyAsItWentDown)
 {
     ManualClock clock;
