@@ -1,3 +1,6 @@
+#include <memory>
+
+#include "activities/Activite1.h"
 #include "shell/Form1.h"
 #include "toolkit/Application.h"
 #include "toolkit/Clock.h"
@@ -9,6 +12,7 @@ int main(int argc, char** argv)
     toolkit::SystemClock horloge;
     toolkit::SeededRandom hasard(horloge.Now());
     Tobrel::Form1 fenetre(horloge, hasard);
+    fenetre.InscritActivite(0, std::make_unique<Tobrel::Activite1>());
     fenetre.Load();
     fenetre.Show();
     return application.Run();

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Tobrel5 driven from the keyboard under Xvfb: the key 1 starts the first activity, Escape
+# goes back to the menu, a second Escape ends the program.
+# Usage: tobrel_keys.sh PROGRAM
+set -uo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null || {
+  echo "Xvfb, xdotool and imagemagick are needed"
+  exit 77
+}
+source "$here/../../scripts/lib/xvfb.sh"
+tobrel_start_xvfb 1024x768x24 || exit 1
+shots=$(mktemp -d)
+
+"$program" &
+pid=$!
+fail() {
+  echo "FAIL: $*"
+  kill "$pid" 2>/dev/null
+  exit 1
+}
+shot() { import -window root "$shots/$1.png" && md5sum <"$shots/$1.png" | cut -d' ' -f1; }
+
+window=$(tobrel_wait_window "Tobrel 5e") || fail "no window captioned 'Tobrel 5e'"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 0.5
+menu=$(shot menu)
+
+xdotool key --window "$window" 1
+sleep 0.7
+question=$(shot question)
+[ "$menu" != "$question" ] || fail "the key 1 changed nothing on the screen"
+
+xdotool key --window "$window" Escape
+sleep 0.7
+again=$(shot again)
+[ "$again" != "$question" ] || fail "Escape did not leave the question"
+kill -0 "$pid" 2>/dev/null || fail "the first Escape ended the program"
+
+xdotool key --window "$window" Escape
+for i in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the second Escape did not end the program"
+wait "$pid"
+status=$?
+[ "$status" = 0 ] || fail "ended with status $status"
+rm -rf "$shots"
+echo "PASS: 1 starts an activity, Escape returns to the menu, Escape ends Tobrel5"
