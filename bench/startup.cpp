@@ -14,6 +14,8 @@
 #include <memory>
 #include <unistd.h>
 
+#include "activities/Activite1.h"
+#include "layout/Disposition.h"
 #include "shell/Form1.h"
 #include "toolkit/Application.h"
 #include "toolkit/Clock.h"
@@ -71,6 +73,8 @@ int main(int argc, char** argv)
         toolkit::SystemClock horloge;
         toolkit::SeededRandom hasard(horloge.Now());
         Tobrel::Form1 fenetre(horloge, hasard);
+        fenetre.InscritActivite(0, std::make_unique<Tobrel::Activite1>());
+        fenetre.InscritMiseEnPage(std::make_unique<Tobrel::Disposition>());
         fenetre.Surface().Widget()->installEventFilter(&peinture);
         fenetre.Load();
         fenetre.Show();

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/detail/QtBridge.h"
 
@@ -71,6 +72,13 @@ void AnswerBox::SetBorder(bool on) { Edit(Widget())->setFrame(on); }
 float AnswerBox::TextWidth(std::u16string_view text) const
 {
     return detail::TextWidthTwips(Widget()->font(), text);
+}
+
+void AnswerBox::FontChanged()
+{
+    const QFontMetricsF metrics(Widget()->font());
+    // The line edit keeps a few pixels of margin around its text.
+    SetHeight(std::ceil(metrics.height() + 6) * TwipsPerPixel);
 }
 
 void AnswerBox::ApplyColours()

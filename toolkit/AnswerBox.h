@@ -31,6 +31,10 @@ public:
     // The width of a text in the box's font, in twips.
     float TextWidth(std::u16string_view text) const;
 
+protected:
+    // The box is one line high in its font, so that a larger font is never clipped.
+    void FontChanged() override;
+
 private:
     void ApplyColours();
     int maxLength_ = 0;

@@ -161,12 +161,7 @@ void Form::SetWindowState(WindowState state)
     switch (state) {
     case WindowState::Normal: w->setWindowState(Qt::WindowNoState); break;
     case WindowState::Minimized: w->setWindowState(Qt::WindowMinimized); break;
-    case WindowState::Maximized:
-        w->setWindowState(Qt::WindowMaximized);
-        if (screenOverrideWidth > 0) {
-            w->setGeometry(0, 0, detail::ToPixels(screenOverrideWidth), detail::ToPixels(screenOverrideHeight));
-        }
-        break;
+    case WindowState::Maximized: w->setWindowState(Qt::WindowMaximized); break;
     }
     SystemChangedWindow();
 }

@@ -57,6 +57,7 @@ public:
     static float ScreenWidth();
     static float ScreenHeight();
     // Makes the window believe the screen has this size (twips); 0, 0 goes back to the real one.
+    // A maximised window still takes the real screen.
     static void SetScreenSizeForTesting(float width, float height);
 
     // The window's own drawing: persistent picture, lines, rectangles, printing.
