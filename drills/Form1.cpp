@@ -1,36 +1,275 @@
 #include "drills/Form1.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
+#include "common/Duree.h"
 #include "common/Logo.h"
+#include "common/Tirage.h"
+#include "drills/DessinQuestion.h"
 
 namespace Pivra {
 
 namespace {
+
 constexpr toolkit::Rgb FondFenetre{200, 204, 255};
 constexpr toolkit::Rgb CouleurLogo{149, 157, 255};
+constexpr toolkit::Rgb Marine{0, 0, 128};
+constexpr toolkit::Rgb BleuFonce{0, 0, 192};
+constexpr toolkit::Rgb BleuClair{128, 128, 255};
+constexpr toolkit::Rgb Blanc{255, 255, 255};
+constexpr toolkit::Rgb Gris{224, 224, 224};
+constexpr toolkit::Rgb Noir{0, 0, 0};
+constexpr toolkit::Rgb Vert{0, 128, 0};
+constexpr toolkit::Rgb Rouge{255, 0, 0};
+
+constexpr int ToucheC = 67;
+
+std::u16string EnDécimal(int n)
+{
+    const std::string chiffres = std::to_string(n);
+    return {chiffres.begin(), chiffres.end()};
+}
+
+// The bar moves by whole seconds. Counting them, rather than dividing two day counts,
+// makes a question's full time fill the bar exactly instead of a hair short of it.
+double EnSecondes(double jours) { return std::round(jours / UneSeconde); }
+
+void PrépareEtiquette(toolkit::Label& étiquette, std::u16string_view texte, toolkit::Rgb couleur)
+{
+    étiquette.SetCaption(std::u16string(texte));
+    étiquette.SetFont({u"Comic Sans MS", 8.25f});
+    étiquette.SetForeColor(couleur);
+    étiquette.SetTransparent(true);
+}
+
 }  // namespace
 
-Form1::Form1(toolkit::Clock& horloge) : toolkit::Form(horloge), PictLogo(*this)
+Form1::Form1(toolkit::Clock& horloge, const Serie& serie)
+    : toolkit::Form(horloge), Label1(*this), Label2(*this), Shape1(*this), Label3(*this), Label4(*this), Shape2(*this),
+      Picture1(*this), Label5(*this), Label6(*this), Barre(*this), Temps(static_cast<toolkit::Container&>(Barre)),
+      Timer1(*this), PictLogo(*this), serie_(serie)
 {
     SetCaption(u"Pivra");
     SetBackColor(FondFenetre);
+
+    PrépareEtiquette(Label1, u"Maths 5e", Marine);
+    PrépareEtiquette(Label2, serie.Titre, Marine);
+    Label2.SetToolTip(std::u16string(serie.AideInitiale));
+    Shape1.Move(15, 15);
+    Shape1.SetBorderColor(Blanc);
+    Shape1.SetBorderWidth(3);
+
+    PrépareEtiquette(Label3, u"Exemple", BleuFonce);
+    PrépareEtiquette(Label4, u"Exemple", BleuClair);
+    // The light copy shows up and to the left of the dark heading, which stays in front.
+    Label3.BringToFront();
+    if (!serie.Consigne.empty()) {
+        Label7 = std::make_unique<toolkit::Label>(*this);
+        PrépareEtiquette(*Label7, serie.Consigne, Marine);
+    }
+
+    Shape2.SetLeft(180);
+    Shape2.SetBorderColor(Blanc);
+    Shape2.SetBorderWidth(5);
+    Shape2.SetBackColor(Gris);
+    Shape2.SetFilled(true);
+    Picture1.SetBackColor(Gris);
+    Picture1.SetForeColor(Noir);
+    Picture1.SetFontName(u"Verdana");
+    if (serie.ZoneGardeLeFocus) Picture1.OnLostFocus([this](toolkit::Control*) { Picture1.SetFocus(); });
+
+    PrépareEtiquette(Label5, serie.LigneDepart, Marine);
+    PrépareEtiquette(Label6, u"de cette série. Clique ici pour commencer.", Marine);
+    Label5.OnClick([this] { ClicDépart(); });
+    Label6.OnClick([this] { ClicDépart(); });
+
+    Barre.SetBorder(true);
+    Barre.SetBackColor(Vert);
+    Barre.Hide();
+    Temps.SetBackColor(Rouge);
+    Temps.Move(0, 0, 0, 0);
+    Temps.Hide();
+    Timer1.SetInterval(1000);
+    Timer1.OnTimer([this] { TopHorloge(); });
+
     PictLogo.SetBackColor(FondFenetre);
     PictLogo.SetForeColor(CouleurLogo);
     PictLogo.SetFontName(u"Comic Sans MS");
+
+    OnKeyDown([this](const toolkit::KeyEvent& touche) { ToucheEnfoncée(touche); });
 }
 
 void Form1::Load()
 {
-    SetLeft(0);
     SetTop(0);
+    SetLeft(0);
     SetWidth(ScreenWidth());
     SetHeight(ScreenHeight() - 15);
     SetFixedBorder(true);
-    const float k = std::min(Width(), Height()) / 6400;
+    const float W = Width();
+    const float H = Height();
+    const float SW = InnerWidth();
+    const float SH = InnerHeight();
+
+    Shape1.SetWidth(SW - 30);
+    Shape2.SetWidth(SW - 360);
+    const float k = std::min(W, H) / 6400;
+    // A size of p points on a window of 6400 twips, scaled and rounded down to 0.15 point.
+    const auto F = [k](float p) { return PartieEntiere(k * (p / 0.15f)) * 0.15f; };
+
+    Label1.SetFontSize(F(8));
+    Label1.Fit();
+    Label2.SetFontSize(F(12));
+    Label2.Fit();
+    Label2.SetLeft((W - Label2.Width()) / 2);
+    Label1.SetLeft(Label1.Width() / 3);
+    Label1.SetTop(Label1.Height() / 2);
+    Label2.SetTop(Label1.Top());
+    Shape1.SetHeight(Label2.Height() + Label2.Top() + Label1.Height() / 2);
+    Shape2.SetHeight(SH / 2.25f);
+
+    Label3.SetFontSize(F(24));
+    Label4.SetFontSize(Label3.FontSize());
+    Label3.Fit();
+    Label3.SetLeft(Label1.Left());
+    Label3.SetTop(Label7 ? Shape1.Top() + Shape1.Height() + 45 * k : H / 8);
+    Label3.SetWidth(W / 2);
+    Label4.SetWidth(Label3.Width());
+    Label4.SetHeight(Label3.Height());
+    Label4.SetTop(Label3.Top() - 30);
+    Label4.SetLeft(Label3.Left() - 30);
+    Shape2.SetTop((SH - Shape2.Height()) / 2);
+
+    Barre.SetHeight(Label2.Height());
+    Barre.SetTop((Shape2.Top() + Shape2.Height() + SH) / 2);
+    Barre.SetWidth(SW / 3);
+    Barre.SetLeft((SW - Barre.Width()) / 2);
+    Temps.SetHeight(Barre.Height());
+
+    Label5.SetTop(Barre.Top() - 2 * Barre.Height());
+    Label5.SetFontSize(Label2.FontSize());
+    Label5.Fit();
+    Label5.SetLeft((SW - Label5.Width()) / 2);
+    Label6.SetFontSize(Label2.FontSize());
+    Label6.Fit();
+    Label6.SetTop(Label5.Top() + Label5.Height());
+    Label6.SetLeft(Label5.Left());
+    if (Label7) {
+        Label7->SetTop(Label3.Top() + Label3.Height());
+        Label7->SetFontSize(Label2.FontSize());
+        Label7->Fit();
+        Label7->SetLeft(Label4.Left());
+    }
+
+    serie_.ProcédureDonnées(*this);
+
+    Picture1.Move(Shape2.Left() + 180 * k, Shape2.Top() + 180 * k, Shape2.Width() - 360 * k, Shape2.Height() - 360 * k);
     DessineLogo(PictLogo, k, 14);
-    PictLogo.SetTop(InnerHeight() - PictLogo.Height() - 90 * k);
-    PictLogo.SetLeft(InnerWidth() - PictLogo.Width() - 180 * k);
+    PictLogo.SetTop(SH - PictLogo.Height() - 90 * k);
+    PictLogo.SetLeft(SW - PictLogo.Width() - 180 * k);
+    // The series whose area keeps the focus start with it there.
+    if (serie_.ZoneGardeLeFocus) Picture1.SetFocus();
+
+    PourAfficherQuestion(0);
+}
+
+void Form1::PourAfficherQuestion(int Num)
+{
+    DessineEntrée(Picture1, Questions.at(static_cast<std::size_t>(Num)), Label3.FontSize() * serie_.FacteurPolice);
+}
+
+void Form1::AfficheTitreQuestion(int numéro)
+{
+    Label3.SetCaption(u"Question n°" + EnDécimal(numéro));
+    Label4.SetCaption(Label3.Caption());
+}
+
+void Form1::PourChangerQuestion()
+{
+    Temps.Hide();
+    if (NumQuestion > NbQuestionsSerie) return;
+    ++NumQuestion;
+    PourAfficherQuestion(NumQuestion);
+    if (NumQuestion > NbQuestionsSerie) {
+        Label2.SetToolTip(u"Taper C pour faire le corrigé en temps libre");
+        Label3.SetCaption(u"");
+        Label4.SetCaption(u"");
+        if (Label7) Label7->Hide();
+        return;
+    }
+    if (!TempsLibre) {
+        Label2.SetToolTip(u"");
+    } else if (NumQuestion < NbQuestionsSerie) {
+        Label2.SetToolTip(u"Taper C pour passer à la question " + EnDécimal(NumQuestion + 1));
+    } else {
+        Label2.SetToolTip(u"Taper C pour voir le mot FIN");
+    }
+    AfficheTitreQuestion(NumQuestion);
+    if (Label7) Label7->Show();
+}
+
+void Form1::ClicDépart()
+{
+    Label5.Hide();
+    Label6.Hide();
+    if (!TempsLibre) Barre.Show();
+    PourChangerQuestion();
+    DebutQuestion = GetClock().Now();
+    if (!TempsLibre) Timer1.SetEnabled(true);
+}
+
+void Form1::ToucheEnfoncée(const toolkit::KeyEvent& touche)
+{
+    if (touche.code != ToucheC) return;
+    if (NumQuestion == 0) {
+        TempsLibre = true;
+        Label5.Hide();
+        Label6.Hide();
+        PourChangerQuestion();
+    } else if (TempsLibre && NumQuestion <= NbQuestionsSerie) {
+        PourChangerQuestion();
+    } else if (NumQuestion == NbQuestionsSerie + 1) {
+        TempsLibre = true;
+        NumQuestion = 0;
+        PourChangerQuestion();
+    }
+}
+
+void Form1::TopHorloge()
+{
+    const double maintenant = GetClock().Now();
+    const double écoulé = maintenant - DebutQuestion;
+    const float intérieur = Barre.InnerWidth();
+    const float rempli = Temps.Width();
+
+    if (rempli < intérieur && Pause == 0 && !EntreQuestions) {
+        Temps.SetWidth(static_cast<float>(EnSecondes(écoulé) / EnSecondes(DureeQuestion)) * intérieur);
+        if (Temps.Width() > 0 && !Temps.IsShown()) Temps.Show();
+    } else if (Pause == 0 && !EntreQuestions) {
+        // Time is up: the bar was already full when this tick came.
+        Temps.SetWidth(1);
+        EntreQuestions = true;
+        if (NumQuestion < NbQuestionsSerie) {
+            AfficheTitreQuestion(NumQuestion + 1);
+            Picture1.Hide();
+        } else {
+            PourChangerQuestion();
+            Timer1.SetEnabled(false);
+        }
+        Barre.Hide();
+        Pause = Duree(u"00:00:01");
+        DebutQuestion = maintenant;
+    } else if (Pause != 0) {
+        Pause = 0;
+    } else if (NumQuestion < NbQuestionsSerie) {
+        PourChangerQuestion();
+        Barre.Show();
+        Picture1.Show();
+        EntreQuestions = false;
+        DebutQuestion = maintenant;
+    }
 }
 
 }  // namespace Pivra

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+class DrawingBox;
+}
+
+namespace Pivra {
+
+// An entry of a series is written in a small markup: "$R" opens the red answer region, any
+// other "$" closes it, "-" is drawn as an en dash, "*" as a multiplication sign and "x" as a
+// serif missing term.
+
+// The text the entry shows, marks removed and signs replaced: what is measured to fit and
+// centre it.
+std::u16string TexteMesure(std::u16string_view entrée);
+
+// Draws the entry on one line, centred in the area, at the largest size that fits from
+// `taille` points down in steps of 0.75 point.
+void DessineEntrée(toolkit::DrawingBox& zone, std::u16string_view entrée, float taille);
+
+}  // namespace Pivra

@@ -1,0 +1,45 @@
+#include "common/Duree.h"
+#include "drills/Form1.h"
+#include "drills/series/Series.h"
+
+namespace Pivra::Pivra5_03 {
+
+// Sum of three relatives in brackets.
+void Données(Form1& fenêtre)
+{
+    fenêtre.NbQuestionsSerie = 15;
+    fenêtre.DureeQuestion = Duree(u"00:00:15");
+    // The example with its answer, the questions, the end mark.
+    fenêtre.Questions = {
+        u"(+3)+(+5)+(-2)=$R(+6)$",
+        u"(-3)+(-1)+(+5)=$R?$",
+        u"(+2)+(+7)+(-1)=$R?$",
+        u"(+1)+(-5)+(+8)=$R?$",
+        u"(+5)+(-2)+(-4)=$R?$",
+        u"(-3)+(-6)+(-3)=$R?$",
+        u"(-7)+(-2)+(+4)=$R?$",
+        u"(-2)+(-7)+(-4)=$R?$",
+        u"(-3)+(+8)+(+9)=$R?$",
+        u"(-7)+(+2)+(+1)=$R?$",
+        u"(-6)+(-2)+(+5)=$R?$",
+        u"(-3)+(+2)+(-0,5)=$R?$",
+        u"(+3)+(-2)+(-0,5)=$R?$",
+        u"(+0,5)+(-7)+(+6)=$R?$",
+        u"(-0,5)+(+8)+(-0,5)=$R?$",
+        u"(-3,5)+(+7)+(+0,5)=$R?$",
+        u"  FIN  ",
+    };
+    fenêtre.NumQuestion = 0;
+}
+
+const Serie Réglages{
+    .Titre = u"Relatifs (3) : addition",
+    .AideInitiale = u"Taper C pour une exécution avec temps libre",
+    .Consigne = u"",
+    .LigneDepart = u"Tu auras 15 secondes pour répondre à chacune des 15 questions",
+    .FacteurPolice = 3.6f,
+    .ZoneGardeLeFocus = false,
+    .ProcédureDonnées = Données,
+};
+
+}  // namespace Pivra::Pivra5_03

@@ -1,0 +1,31 @@
+#include "common/Duree.h"
+#include "drills/Form1.h"
+#include "drills/series/Series.h"
+
+namespace Pivra::Pivra5_09 {
+
+// Sum of three relatives in simplified writing.
+void Données(Form1& fenêtre)
+{
+    fenêtre.NbQuestionsSerie = 15;
+    fenêtre.DureeQuestion = Duree(u"00:00:15");
+    // The example with its answer, the questions, the end mark.
+    fenêtre.Questions = {
+        u"-2+8-1=$R5$",   u"-3-2+8=$R?$",    u"-5+3-4=$R?$",     u"8-7+2=$R?$",     u"-6+7-3=$R?$", u"-4+8-3=$R?$",
+        u"-1-8-4=$R?$",   u"-5-1+2=$R?$",    u"-3-7-5=$R?$",     u"9-4+11=$R?$",    u"3-8-2=$R?$",  u"-3+1-0,5=$R?$",
+        u"-6-7-0,5=$R?$", u"0,5-8+0,5=$R?$", u"-0,5-2-0,5=$R?$", u"1-3,5+0,5=$R?$", u"  FIN  ",
+    };
+    fenêtre.NumQuestion = 0;
+}
+
+const Serie Réglages{
+    .Titre = u"Relatifs (9) : addition",
+    .AideInitiale = u"Taper C pour exécution avec temps libre",
+    .Consigne = u"",
+    .LigneDepart = u"Tu auras 15 secondes pour répondre à chacune des 15 questions",
+    .FacteurPolice = 4.5f,
+    .ZoneGardeLeFocus = false,
+    .ProcédureDonnées = Données,
+};
+
+}  // namespace Pivra::Pivra5_09

@@ -1,0 +1,31 @@
+#include "common/Duree.h"
+#include "drills/Form1.h"
+#include "drills/series/Series.h"
+
+namespace Pivra::Pivra5_10 {
+
+// Addition with a missing term; the missing term is the red "x".
+void Données(Form1& fenêtre)
+{
+    fenêtre.NbQuestionsSerie = 15;
+    fenêtre.DureeQuestion = Duree(u"00:00:15");
+    // The example with its answer, the questions, the end mark.
+    fenêtre.Questions = {
+        u"4$R-7$=-3",  u"3+$Rx$=8",   u"-2+$Rx$=7",   u"-6+$Rx$=5",    u"-5+$Rx$=-2", u"-2+$Rx$=8",
+        u"-3+$Rx$=-6", u"-5+$Rx$=-4", u"6+$Rx$=-16",  u"-8+$Rx$=-10",  u"4+$Rx$=-6",  u"5+$Rx$=-2",
+        u"-3+$Rx$=10", u"-4+$Rx$=-7", u"-0,5+$Rx$=9", u"-0,5+$Rx$=-3", u"  FIN  ",
+    };
+    fenêtre.NumQuestion = 0;
+}
+
+const Serie Réglages{
+    .Titre = u"Relatifs (10) : addition à trou",
+    .AideInitiale = u"Taper C pour une exécution en temps libre",
+    .Consigne = u"Indique la valeur du terme manquant de cette somme",
+    .LigneDepart = u"Tu auras 15 secondes pour répondre à chacune des 15 questions",
+    .FacteurPolice = 4.5f,
+    .ZoneGardeLeFocus = true,
+    .ProcédureDonnées = Données,
+};
+
+}  // namespace Pivra::Pivra5_10

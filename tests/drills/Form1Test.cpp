@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "tests/drills/FenetreDeTest.h"
+#include "toolkit/Form.h"
+
+using toolkit::KeyEvent;
+
+namespace {
+
+std::u16string Numéro(int n)
+{
+    const std::string s = std::to_string(n);
+    return {s.begin(), s.end()};
+}
+
+std::u16string Affiché(const Pivra::Form1& f)
+{
+    const std::vector<std::u16string> lignes = f.Picture1.PrintedLines();
+    return lignes.size() == 1 ? lignes[0] : u"<" + Numéro(static_cast<int>(lignes.size())) + u" lines>";
+}
+
+// What the pupil sees of a question: its number in the two-tone heading and its entry.
+void AttendQuestion(const Pivra::Form1& f, int k, std::u16string_view affiché)
+{
+    EXPECT_EQ(f.NumQuestion, k);
+    EXPECT_EQ(f.Label3.Caption(), u"Question n°" + Numéro(k));
+    EXPECT_EQ(f.Label4.Caption(), f.Label3.Caption());
+    EXPECT_TRUE(f.Picture1.IsShown());
+    EXPECT_EQ(Affiché(f), affiché);
+}
+
+void AttendFin(const Pivra::Form1& f)
+{
+    EXPECT_EQ(f.NumQuestion, f.NbQuestionsSerie + 1);
+    EXPECT_EQ(Affiché(f), u"  FIN  ");
+    EXPECT_TRUE(f.Picture1.IsShown());
+    EXPECT_EQ(f.Label3.Caption(), u"");
+    EXPECT_EQ(f.Label4.Caption(), u"");
+    if (f.Label7) {
+        EXPECT_FALSE(f.Label7->IsShown());
+    }
+    EXPECT_EQ(f.Label2.ToolTip(), u"Taper C pour faire le corrigé en temps libre");
+    EXPECT_FALSE(f.Barre.IsShown());
+    EXPECT_FALSE(f.Timer1.IsRunning());
+}
+
+TEST(DrillWindow, TheExampleWaitsForAStart)
+{
+    FenetreDeTest test(Pivra::Pivra5_05::Réglages);
+    const Pivra::Form1& f = test.fenêtre;
+    EXPECT_EQ(f.Caption(), u"Pivra");
+    EXPECT_EQ(f.NumQuestion, 0);
+    EXPECT_EQ(f.Label3.Caption(), u"Exemple");
+    EXPECT_EQ(f.Label4.Caption(), u"Exemple");
+    EXPECT_EQ(Affiché(f), u"(+4)+(–5)=4–5");
+    EXPECT_TRUE(f.Label5.IsShown());
+    EXPECT_TRUE(f.Label6.IsShown());
+    EXPECT_TRUE(f.Label7->IsShown());
+    EXPECT_EQ(f.Label2.ToolTip(), u"Taper C pour une exécution en temps libre");
+    EXPECT_FALSE(f.Barre.IsShown());
+    EXPECT_FALSE(f.Temps.IsShown());
+    EXPECT_FALSE(f.Timer1.IsRunning());
+    EXPECT_EQ(f.Timer1.Interval(), 1000);
+}
+
+TEST(DrillWindow, ATimedQuestionFillsItsBarThenShowsTheNextNumberAloneForTwoTicks)
+{
+    FenetreDeTest test(Pivra::Pivra5_03::Réglages);
+    Pivra::Form1& f = test.fenêtre;
+    f.Label6.Click();
+    AttendQuestion(f, 1, u"(–3)+(–1)+(+5)=?");
+    EXPECT_FALSE(f.Label5.IsShown());
+    EXPECT_FALSE(f.Label6.IsShown());
+    EXPECT_TRUE(f.Barre.IsShown());
+    EXPECT_FALSE(f.Temps.IsShown());
+    EXPECT_TRUE(f.Timer1.IsRunning());
+    EXPECT_EQ(f.Label2.ToolTip(), u"");
+
+    const float plein = f.Barre.InnerWidth();
+    for (int seconde = 1; seconde <= 15; ++seconde) {
+        test.Seconde();
+        SCOPED_TRACE(seconde);
+        EXPECT_NEAR(f.Temps.Width(), plein * seconde / 15, 0.01);
+        EXPECT_TRUE(f.Temps.IsShown());
+        AttendQuestion(f, 1, u"(–3)+(–1)+(+5)=?");
+    }
+    EXPECT_EQ(f.Temps.Width(), plein);
+
+    for (int tick = 1; tick <= 2; ++tick) {
+        test.Seconde();
+        SCOPED_TRACE(tick);
+        EXPECT_EQ(f.NumQuestion, 1);
+        EXPECT_EQ(f.Label3.Caption(), u"Question n°2");
+        EXPECT_EQ(f.Label4.Caption(), u"Question n°2");
+        EXPECT_FALSE(f.Picture1.IsShown());
+        EXPECT_FALSE(f.Barre.IsShown());
+        EXPECT_TRUE(f.EntreQuestions);
+    }
+
+    test.Seconde();
+    AttendQuestion(f, 2, u"(+2)+(+7)+(–1)=?");
+    EXPECT_TRUE(f.Barre.IsShown());
+    EXPECT_FALSE(f.Temps.IsShown());
+    EXPECT_FALSE(f.EntreQuestions);
+    EXPECT_EQ(f.Label2.ToolTip(), u"");
+    test.Seconde();
+    EXPECT_NEAR(f.Temps.Width(), plein / 15, 0.01);
+    EXPECT_TRUE(f.Temps.IsShown());
+}
+
+TEST(DrillWindow, TheEndMarkFollowsTheLastQuestionsTimeAtOnceAndTheClockStops)
+{
+    FenetreDeTest test(Pivra::Pivra5_06::Réglages);
+    Pivra::Form1& f = test.fenêtre;
+    f.Label5.Click();
+    for (int k = 1; k <= 7; ++k) {
+        test.Ticks(25);
+        EXPECT_EQ(f.NumQuestion, k);
+        EXPECT_TRUE(f.Picture1.IsShown());
+        test.Ticks(3);
+        EXPECT_EQ(f.NumQuestion, k + 1);
+    }
+    test.Ticks(25);
+    AttendQuestion(f, 8, u"2+3–9=?");
+    test.Seconde();
+    AttendFin(f);
+    test.Seconde();
+    AttendFin(f);
+}
+
+TEST(DrillWindow, CIsIgnoredWhileTheClockRuns)
+{
+    FenetreDeTest test(Pivra::Pivra5_08::Réglages);
+    Pivra::Form1& f = test.fenêtre;
+    f.Label5.Click();
+    test.Ticks(3);
+    test.ToucheC();
+    AttendQuestion(f, 1, u"–4+9=?");
+    EXPECT_FALSE(f.TempsLibre);
+    test.Ticks(13);
+    ASSERT_TRUE(f.EntreQuestions);
+    test.ToucheC();
+    EXPECT_EQ(f.NumQuestion, 1);
+    EXPECT_FALSE(f.Picture1.IsShown());
+    EXPECT_FALSE(f.TempsLibre);
+    test.Ticks(2);
+    AttendQuestion(f, 2, u"–6–4=?");
+}
+
+TEST(DrillWindow, CAfterTheTimedRunReplaysTheSeriesWithoutAClock)
+{
+    FenetreDeTest test(Pivra::Pivra5_07::Réglages);
+    Pivra::Form1& f = test.fenêtre;
+    f.Label5.Click();
+    test.Ticks(7 * 28 + 26);
+    AttendFin(f);
+    test.ToucheC();
+    AttendQuestion(f, 1, u"3+9=?");
+    EXPECT_TRUE(f.TempsLibre);
+    EXPECT_TRUE(f.Label7->IsShown());
+    EXPECT_FALSE(f.Barre.IsShown());
+    EXPECT_FALSE(f.Timer1.IsRunning());
+    EXPECT_EQ(f.Label2.ToolTip(), u"Taper C pour passer à la question 2");
+}
+
+TEST(DrillWindow, CStartsTheUntimedRunWhateverTheModifiers)
+{
+    for (const KeyEvent touche : {KeyEvent{67}, KeyEvent{67, true}, KeyEvent{67, false, true},
+                                  KeyEvent{67, false, false, true}, KeyEvent{67, true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << touche.shift << touche.ctrl << touche.alt);
+        FenetreDeTest test(Pivra::Pivra5_09::Réglages);
+        Pivra::Form1& f = test.fenêtre;
+        f.ToucheEnfoncée(touche);
+        AttendQuestion(f, 1, u"–3–2+8=?");
+        EXPECT_TRUE(f.TempsLibre);
+        EXPECT_FALSE(f.Label5.IsShown());
+        EXPECT_FALSE(f.Label6.IsShown());
+        EXPECT_FALSE(f.Barre.IsShown());
+        EXPECT_FALSE(f.Timer1.IsRunning());
+    }
+}
+
+TEST(DrillWindow, OtherKeysDoNothing)
+{
+    FenetreDeTest test(Pivra::Pivra5_09::Réglages);
+    Pivra::Form1& f = test.fenêtre;
+    const KeyEvent autres[] = {{68}, {66}, {32}, {13}, {27}, {99}, {35}};
+    for (const KeyEvent touche : autres) f.ToucheEnfoncée(touche);
+    EXPECT_EQ(f.NumQuestion, 0);
+    EXPECT_TRUE(f.Label5.IsShown());
+    EXPECT_FALSE(f.TempsLibre);
+    test.ToucheC();
+    for (const KeyEvent touche : autres) f.ToucheEnfoncée(touche);
+    AttendQuestion(f, 1, u"–3–2+8=?");
+}
+
+TEST(DrillWindow, CWalksTheUntimedRunToTheEndMarkAndRoundAgain)
+{
+    FenetreDeTest test(Pivra::Pivra5_05::Réglages);
+    Pivra::Form1& f = test.fenêtre;
+    for (int tour = 1; tour <= 3; ++tour) {
+        SCOPED_TRACE(tour);
+        test.ToucheC();
+        AttendQuestion(f, 1, u"(–3)+(+7)=?");
+        for (int k = 2; k <= 8; ++k) test.ToucheC();
+        AttendQuestion(f, 8, u"(+6)+(–4)=?");
+        EXPECT_TRUE(f.Label7->IsShown());
+        EXPECT_EQ(f.Label2.ToolTip(), u"Taper C pour voir le mot FIN");
+        test.ToucheC();
+        AttendFin(f);
+    }
+}
+
+TEST(DrillWindow, TheHintNamesTheNextQuestionDuringTheUntimedRun)
+{
+    struct Cas {
+        int k;
+        std::u16string aide;
+    };
+    const Cas cas[] = {
+        {1, u"Taper C pour passer à la question 2"},   {9, u"Taper C pour passer à la question 10"},
+        {10, u"Taper C pour passer à la question 11"}, {14, u"Taper C pour passer à la question 15"},
+        {15, u"Taper C pour voir le mot FIN"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.k);
+        FenetreDeTest test(Pivra::Pivra5_04::Réglages);
+        for (int i = 0; i < c.k; ++i) test.ToucheC();
+        EXPECT_EQ(test.fenêtre.NumQuestion, c.k);
+        EXPECT_EQ(test.fenêtre.Label2.ToolTip(), c.aide);
+    }
+    FenetreDeTest test(Pivra::Pivra5_04::Réglages);
+    for (int i = 0; i < 10; ++i) test.ToucheC();
+    AttendQuestion(test.fenêtre, 10, u"(–7)–(–7)=?");
+    EXPECT_EQ(test.fenêtre.Label3.Caption(), u"Question n°10");
+}
+
+class DrillLayout : public testing::Test {
+protected:
+    ~DrillLayout() override { toolkit::Form::SetScreenSizeForTesting(0, 0); }
+};
+
+TEST_F(DrillLayout, TheWindowIsLaidOutFromTheScreen)
+{
+    struct Écran {
+        int largeur, hauteur;
+    };
+    for (const Écran écran : {Écran{1024, 768}, Écran{800, 600}, Écran{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << écran.largeur << 'x' << écran.hauteur);
+        toolkit::Form::SetScreenSizeForTesting(écran.largeur * 15.0f, écran.hauteur * 15.0f);
+        for (const Pivra::Serie* serie : {&Pivra::Pivra5_03::Réglages, &Pivra::Pivra5_10::Réglages}) {
+            FenetreDeTest test(*serie);
+            const Pivra::Form1& f = test.fenêtre;
+            const float W = f.Width(), H = f.Height(), SW = f.InnerWidth(), SH = f.InnerHeight();
+            const float k = std::min(W, H) / 6400;
+            EXPECT_EQ(W, écran.largeur * 15.0f);
+            EXPECT_EQ(H, écran.hauteur * 15.0f - 15);
+
+            if (f.Label7) {
+                EXPECT_FLOAT_EQ(f.Label3.Top(), f.Shape1.Top() + f.Shape1.Height() + 45 * k);
+                EXPECT_FLOAT_EQ(f.Label7->Top(), f.Label3.Top() + f.Label3.Height());
+                EXPECT_EQ(f.Label7->Left(), f.Label4.Left());
+            } else {
+                EXPECT_FLOAT_EQ(f.Label3.Top(), H / 8);
+            }
+            EXPECT_EQ(f.Label4.Left(), f.Label3.Left() - 30);
+            EXPECT_EQ(f.Label4.Top(), f.Label3.Top() - 30);
+            EXPECT_EQ(f.Label4.Width(), W / 2);
+            EXPECT_EQ(f.Label4.Height(), f.Label3.Height());
+            EXPECT_EQ(f.Label4.FontSize(), f.Label3.FontSize());
+
+            EXPECT_FLOAT_EQ(f.Label2.Left() + f.Label2.Width() / 2, W / 2);
+            EXPECT_EQ(f.Shape1.Width(), SW - 30);
+            EXPECT_FLOAT_EQ(f.Shape2.Top() + f.Shape2.Height() / 2, SH / 2);
+            EXPECT_FLOAT_EQ(f.Picture1.Left() - f.Shape2.Left(), 180 * k);
+            EXPECT_FLOAT_EQ(f.Shape2.Left() + f.Shape2.Width() - f.Picture1.Left() - f.Picture1.Width(), 180 * k);
+            EXPECT_FLOAT_EQ(f.Barre.Left() + f.Barre.Width() / 2, SW / 2);
+            EXPECT_FLOAT_EQ(f.Barre.Top(), (f.Shape2.Top() + f.Shape2.Height() + SH) / 2);
+            EXPECT_FLOAT_EQ(f.Label5.Left() + f.Label5.Width() / 2, SW / 2);
+            EXPECT_EQ(f.Label6.Top(), f.Label5.Top() + f.Label5.Height());
+            EXPECT_FLOAT_EQ(f.PictLogo.Left() + f.PictLogo.Width(), SW - 180 * k);
+        }
+    }
+}
+
+QWidget* FenetreActive(Pivra::Form1& f)
+{
+    f.Show();
+    f.Surface().Widget()->activateWindow();
+    return QTest::qWaitForWindowActive(f.Surface().Widget()) ? f.Surface().Widget() : nullptr;
+}
+
+TEST(DrillWindow, TheQuestionAreaTakesTheFocusBackInTheSeriesThatSaySo)
+{
+    struct Cas {
+        const Pivra::Serie* serie;
+        bool reprend;
+    };
+    for (const Cas c : {Cas{&Pivra::Pivra5_06::Réglages, true}, Cas{&Pivra::Pivra5_03::Réglages, false}}) {
+        SCOPED_TRACE(c.reprend);
+        FenetreDeTest test(*c.serie);
+        Pivra::Form1& f = test.fenêtre;
+        ASSERT_NE(FenetreActive(f), nullptr);
+        f.Picture1.SetFocus();
+        ASSERT_TRUE(f.Picture1.HasFocus());
+        f.Surface().SetFocus();
+        EXPECT_EQ(f.Picture1.HasFocus(), c.reprend);
+        EXPECT_EQ(f.Surface().HasFocus(), !c.reprend);
+    }
+}
+
+TEST(DrillWindow, TheAreaThatKeepsTheFocusHasItAgainAfterBeingHiddenBetweenQuestions)
+{
+    FenetreDeTest test(Pivra::Pivra5_10::Réglages);
+    Pivra::Form1& f = test.fenêtre;
+    ASSERT_NE(FenetreActive(f), nullptr);
+    EXPECT_TRUE(f.Picture1.HasFocus());
+    f.Label5.Click();
+    test.Ticks(16);
+    ASSERT_FALSE(f.Picture1.IsShown());
+    test.Ticks(2);
+    ASSERT_TRUE(f.Picture1.IsShown());
+    EXPECT_TRUE(f.Picture1.HasFocus());
+}
+
+}  // namespace
