@@ -206,28 +206,18 @@ void Form1::ConstruitControles()
     PictZoom.SetBackColor(Couleur::Gris);
     PictZoom.Move(0, 0, 3210, 1080);
     PictZoom.Hide();
-    for (const ChoixDeTaille& c : ChoixZoom) {
-        toolkit::Label& l = LblZoom[static_cast<std::size_t>(c.index)];
-        texte(l, std::u16string(c.libelle), c.index == 0 ? Couleur::MenuAuRepos
-                                              : c.index == 1 ? Couleur::BleuFonce
-                                                             : Couleur::GrisFonce,
-              8.25f);
+    using Clic = void (MiseEnPage::*)(Form1&, int);
+    const auto choix = [&](toolkit::Label& l, const ChoixDeTaille& c, Clic clic) {
+        const Rgb couleur = c.index == 0 ? Couleur::MenuAuRepos : c.index == 1 ? Couleur::BleuFonce : Couleur::GrisFonce;
+        texte(l, std::u16string(c.libelle), couleur, 8.25f);
         l.Move(c.gauche, c.haut);
-        l.OnClick([this, i = c.index] {
-            if (miseEnPage_) miseEnPage_->ClicZoom(*this, i);
+        l.OnClick([this, i = c.index, clic] {
+            if (miseEnPage_) (miseEnPage_.get()->*clic)(*this, i);
         });
-    }
-    for (const ChoixDeTaille& c : ChoixForme) {
-        toolkit::Label& l = LblForme[static_cast<std::size_t>(c.index)];
-        texte(l, std::u16string(c.libelle), c.index == 0 ? Couleur::MenuAuRepos
-                                              : c.index == 1 ? Couleur::BleuFonce
-                                                             : Couleur::GrisFonce,
-              8.25f);
-        l.Move(c.gauche, c.haut);
-        l.OnClick([this, i = c.index] {
-            if (miseEnPage_) miseEnPage_->ClicForme(*this, i);
-        });
-    }
+    };
+    for (const ChoixDeTaille& c : ChoixZoom) choix(LblZoom[static_cast<std::size_t>(c.index)], c, &MiseEnPage::ClicZoom);
+    for (const ChoixDeTaille& c : ChoixForme)
+        choix(LblForme[static_cast<std::size_t>(c.index)], c, &MiseEnPage::ClicForme);
 
     PictLogo.SetBackColor(Couleur::Fond);
     PictLogo.SetForeColor(Couleur::Surbrillance);

@@ -1,6 +1,17 @@
 # Shared by the end-to-end tests and the screenshots: a private X server for the real
 # programs. Sourced, not run.
 
+# Exits with 77 (a skipped test) unless Xvfb, xdotool and imagemagick's import are there.
+tobrel_need_x_tools() {
+  local tool
+  for tool in Xvfb xdotool import; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "$tool is needed (packages xvfb, xdotool, imagemagick)"
+      exit 77
+    fi
+  done
+}
+
 # Starts Xvfb on a free display, 1024 x 768, and exports DISPLAY. Stops it on exit.
 tobrel_start_xvfb() {
   local size=${1:-1024x768x24}

@@ -6,11 +6,8 @@ set -uo pipefail
 program=$1
 caption=$2
 here=$(cd "$(dirname "$0")" && pwd)
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
-  echo "Xvfb and xdotool are needed"
-  exit 77
-}
 source "$here/../../scripts/lib/xvfb.sh"
+tobrel_need_x_tools
 tobrel_start_xvfb 1024x768x24 || exit 1
 
 "$program" &

@@ -5,11 +5,8 @@
 set -uo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null || {
-  echo "Xvfb, xdotool and imagemagick are needed"
-  exit 77
-}
 source "$here/../../scripts/lib/xvfb.sh"
+tobrel_need_x_tools
 tobrel_start_xvfb 1024x768x24 || exit 1
 shots=$(mktemp -d)
 
