@@ -2,6 +2,7 @@
 // main() and the resident memory, and quits.
 //   bench_startup label      a bare Qt window with one label, the yardstick
 //   bench_startup Tobrel5    the main window as the program builds it
+//   bench_startup Pivra5_10  a drill window (the eight differ only by their series)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,6 +16,8 @@
 #include <unistd.h>
 
 #include "activities/Activite1.h"
+#include "drills/Form1.h"
+#include "drills/series/Series.h"
 #include "layout/Disposition.h"
 #include "shell/Form1.h"
 #include "toolkit/Application.h"
@@ -75,6 +78,15 @@ int main(int argc, char** argv)
         Tobrel::Form1 fenetre(horloge, hasard);
         fenetre.InscritActivite(0, std::make_unique<Tobrel::Activite1>());
         fenetre.InscritMiseEnPage(std::make_unique<Tobrel::Disposition>());
+        fenetre.Surface().Widget()->installEventFilter(&peinture);
+        fenetre.Load();
+        fenetre.Show();
+        return app.Run();
+    }
+    if (std::strcmp(quoi, "Pivra5_10") == 0) {
+        toolkit::Application app(argc, argv);
+        toolkit::SystemClock horloge;
+        Pivra::Form1 fenetre(horloge, Pivra::Pivra5_10::Réglages);
         fenetre.Surface().Widget()->installEventFilter(&peinture);
         fenetre.Load();
         fenetre.Show();

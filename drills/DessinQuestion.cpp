@@ -1,5 +1,8 @@
 #include "drills/DessinQuestion.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "toolkit/DrawingBox.h"
 
 namespace Pivra {
@@ -41,6 +44,32 @@ void DessineInconnue(toolkit::DrawingBox& zone)
     zone.SetFont({u"Verdana", taille});
 }
 
+// Lowers the size by 0.75-point steps until the text fits. A text grows with its size, so the
+// number of steps is first estimated from one measure, then checked on both sides: each new
+// size costs the loading of a font, and a long entry would otherwise need dozens.
+void AjusteLaTaille(toolkit::DrawingBox& zone, std::u16string_view texte)
+{
+    const float depart = zone.FontSize();
+    if (Tient(zone, texte)) return;
+    const auto taille = [depart](int pas) { return depart - static_cast<float>(pas) * PasPolice; };
+    const int dernierPas = static_cast<int>((depart - PlusPetiteTaille) / PasPolice);
+    if (dernierPas <= 0) return;
+
+    const float proportion =
+        std::min(zone.InnerWidth() / zone.TextWidth(texte), zone.InnerHeight() / zone.TextHeight(texte));
+    int pas = std::clamp(static_cast<int>(std::ceil(depart * (1 - proportion) / PasPolice)), 1, dernierPas);
+    zone.SetFontSize(taille(pas));
+    while (!Tient(zone, texte) && pas < dernierPas) zone.SetFontSize(taille(++pas));
+    while (pas > 1) {
+        zone.SetFontSize(taille(pas - 1));
+        if (!Tient(zone, texte)) {
+            zone.SetFontSize(taille(pas));
+            return;
+        }
+        --pas;
+    }
+}
+
 }  // namespace
 
 std::u16string TexteMesure(std::u16string_view entrée)
@@ -61,8 +90,7 @@ void DessineEntrée(toolkit::DrawingBox& zone, std::u16string_view entrée, floa
     const std::u16string T = TexteMesure(entrée);
     zone.SetKeptDrawing(true);
     zone.SetFont({u"Verdana", taille});
-    while (!Tient(zone, T) && zone.FontSize() - PasPolice >= PlusPetiteTaille)
-        zone.SetFontSize(zone.FontSize() - PasPolice);
+    AjusteLaTaille(zone, T);
 
     zone.Clear();
     zone.SetCurrentX((zone.InnerWidth() - zone.TextWidth(T)) / 2);

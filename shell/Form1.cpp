@@ -99,11 +99,12 @@ Tobrel::Activite* Form1::ActiviteEnCours() const
 // The window as it is designed, before loading: texts, colours, fonts, what is hidden.
 void Form1::ConstruitControles()
 {
+    // The resize pass fits the labels it places, at their scaled sizes; measuring them here
+    // too would only load fonts at sizes never shown.
     const auto texte = [](toolkit::Label& l, std::u16string caption, Rgb couleur, float taille) {
         l.SetFont(Font{u"Comic Sans MS", taille});
         l.SetForeColor(couleur);
         l.SetCaption(std::move(caption));
-        l.Fit();
     };
 
     SetCaption(u"Tobrel 5e");
@@ -154,16 +155,16 @@ void Form1::ConstruitControles()
 
     texte(LblEnonceQuestion, u"", Couleur::Marine, 9.75f);
     LblEnonceQuestion.Hide();
+    // The question parts, the good answer and the answer box are "Arial", sized to their
+    // text; they get their sizes when an activity starts and the layout scales the box, so
+    // nothing is measured before then.
     for (toolkit::Label& n : Nb) {
-        n.SetFont(Font{u"Arial", 9.75f});
         n.SetForeColor(Couleur::Noir);
-        n.SetAutoSize(true);
         n.Hide();
     }
     RéponseBox.SetBorder(false);
     RéponseBox.SetBackColor(Couleur::Fond);
     RéponseBox.SetForeColor(Couleur::Marine);
-    RéponseBox.SetFont(Font{u"Arial", 9.75f});
     RéponseBox.Hide();
     RéponseBox.OnLostFocus([this](toolkit::Control* suivant) {
         // The answer box keeps the focus while a question waits, except for the hidden
@@ -181,9 +182,7 @@ void Form1::ConstruitControles()
     Label2.Hide();
     texte(Faux, u"", Couleur::RougeFonce, 9.75f);
     Faux.Hide();
-    BonneRéponse.SetFont(Font{u"Arial", 9.75f});
     BonneRéponse.SetForeColor(Couleur::RougeReponse);
-    BonneRéponse.SetAutoSize(true);
     BonneRéponse.Hide();
     texte(Bravo, u"Très Bien. C'est juste, on continue !", Couleur::VertBravo, 9.75f);
     Bravo.SetAlignment(Alignment::Center);
@@ -321,6 +320,7 @@ void Form1::ClicEtiMenu(int Index)
         n.Hide();
         n.SetCaption(u"");
         n.SetFontSize(tailleQuestion);
+        n.SetAutoSize(true);
     }
 
     Activite = Index;
@@ -329,6 +329,7 @@ void Form1::ClicEtiMenu(int Index)
     Bandeau[1].Show();
     Nb[0].SetTag(u"");
     BonneRéponse.SetFontSize(PartieEntiere(26 * Echelle) * 0.75f);
+    BonneRéponse.SetAutoSize(true);
 
     LabelTitreExo.SetCaption(EtiMenu[Index].Caption().substr(4));
     LabelTitreExo.Fit();
@@ -778,7 +779,16 @@ void Form1::ClicRapide(int Index)
     }
 }
 
-void Form1::ClicOptions() { PictZoom.Show(); }
+void Form1::ClicOptions()
+{
+    // The size panel is not scaled: its labels are fitted once, the first time it opens.
+    if (!panneauDeTailleAjuste_) {
+        for (toolkit::Label& l : LblZoom) l.Fit();
+        for (toolkit::Label& l : LblForme) l.Fit();
+        panneauDeTailleAjuste_ = true;
+    }
+    PictZoom.Show();
+}
 
 void Form1::ClicEntréeRéponse()
 {

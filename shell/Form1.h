@@ -161,6 +161,7 @@ private:
 
     Tirage tirage_;
     int p_ = 0;  // caret of the answer box while a key is handled
+    bool panneauDeTailleAjuste_ = false;
     std::array<std::unique_ptr<Tobrel::Activite>, 9> activites_;
     std::unique_ptr<MiseEnPage> miseEnPage_;
 };

@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QFont>
 
+#include "toolkit/detail/QtBridge.h"
+
 namespace toolkit {
 
 void RegisterFontSubstitutions()
 {
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    for (const detail::FontSubstitution& s : detail::FontSubstitutions())
+        QFont::insertSubstitution(detail::ToQString(s.asked), detail::ToQString(s.installed));
 }
 
 Application::Application(int& argc, char** argv)

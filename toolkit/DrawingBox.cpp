@@ -20,7 +20,12 @@ void SurfaceWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (box == nullptr) return;
     const int border = box->BorderPixels();
-    painter.drawImage(QPoint(border, border), box->picture_->image);
+    // A box that was never drawn into has no picture of its own: its background is enough.
+    if (box->picture_->image.isNull()) {
+        painter.fillRect(rect(), ToQColor(box->Control::BackColor()));
+    } else {
+        painter.drawImage(QPoint(border, border), box->picture_->image);
+    }
     if (border > 0) {
         painter.setPen(QColor(100, 100, 100));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -66,7 +71,6 @@ DrawingBox::DrawingBox(Container& parent)
 {
     Surface()->box = this;
     Surface()->setAttribute(Qt::WA_OpaquePaintEvent);
-    ResizePicture();
 }
 
 DrawingBox::DrawingBox(Container& owner, TopLevel)
@@ -74,7 +78,6 @@ DrawingBox::DrawingBox(Container& owner, TopLevel)
 {
     Surface()->box = this;
     Surface()->setAttribute(Qt::WA_OpaquePaintEvent);
-    ResizePicture();
 }
 
 DrawingBox::~DrawingBox()
@@ -92,7 +95,7 @@ void DrawingBox::SetBackColor(Rgb colour)
 {
     // As on the platform the programs were designed for, a new background erases the picture.
     Control::SetBackColor(colour);
-    picture_->image.fill(detail::ToQColor(colour));
+    if (!picture_->image.isNull()) picture_->image.fill(detail::ToQColor(colour));
     runs_.clear();
     line_ = 0;
     Widget()->update();
@@ -117,19 +120,29 @@ float DrawingBox::InnerHeight() const
     return std::max(0.0f, Height() - 2.0f * BorderPixels() * TwipsPerPixel);
 }
 
-void DrawingBox::ResizePicture()
+QSize DrawingBox::PictureSize() const
 {
     const int border = BorderPixels();
-    const QSize size(std::max(1, Widget()->width() - 2 * border), std::max(1, Widget()->height() - 2 * border));
-    const qreal ratio = Widget()->devicePixelRatioF();
+    return {std::max(1, Widget()->width() - 2 * border), std::max(1, Widget()->height() - 2 * border)};
+}
+
+void DrawingBox::ResizePicture()
+{
     QImage& image = picture_->image;
-    if (!image.isNull() && image.size() == size * ratio) return;
-    QImage resized = NewPicture(size, ratio, Control::BackColor());
-    if (!image.isNull()) {
-        QPainter painter(&resized);
-        painter.drawImage(QPoint(0, 0), image);
-    }
+    const qreal ratio = Widget()->devicePixelRatioF();
+    if (image.isNull() || image.size() == PictureSize() * ratio) return;
+    QImage resized = NewPicture(PictureSize(), ratio, Control::BackColor());
+    QPainter painter(&resized);
+    painter.drawImage(QPoint(0, 0), image);
+    painter.end();
     image = std::move(resized);
+}
+
+QImage& DrawingBox::Picture() const
+{
+    QImage& image = picture_->image;
+    if (image.isNull()) image = NewPicture(PictureSize(), Widget()->devicePixelRatioF(), Control::BackColor());
+    return image;
 }
 
 float DrawingBox::TextWidth(std::u16string_view text) const
@@ -145,7 +158,7 @@ float DrawingBox::TextHeight(std::u16string_view text) const
 void DrawingBox::PrintPiece(std::u16string_view piece)
 {
     if (piece.empty()) return;
-    QPainter painter(&picture_->image);
+    QPainter painter(&Picture());
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(Widget()->font());
     painter.setPen(detail::ToQColor(ForeColor()));
@@ -180,7 +193,7 @@ void DrawingBox::PrintLine(std::u16string_view text)
 
 void DrawingBox::Clear()
 {
-    picture_->image.fill(detail::ToQColor(Control::BackColor()));
+    if (!picture_->image.isNull()) picture_->image.fill(detail::ToQColor(Control::BackColor()));
     runs_.clear();
     line_ = 0;
     currentX_ = 0;
@@ -202,7 +215,7 @@ QPen MakePen(Rgb colour, int width, PenStyle style)
 
 void DrawingBox::DrawLine(float x1, float y1, float x2, float y2, Rgb colour)
 {
-    QPainter painter(&picture_->image);
+    QPainter painter(&Picture());
     painter.setPen(MakePen(colour, penWidth_, penStyle_));
     painter.drawLine(QPointF(detail::ToPixelsF(x1), detail::ToPixelsF(y1)),
                      QPointF(detail::ToPixelsF(x2), detail::ToPixelsF(y2)));
@@ -213,7 +226,7 @@ void DrawingBox::DrawLine(float x1, float y1, float x2, float y2, Rgb colour)
 
 void DrawingBox::DrawRectangle(float x1, float y1, float x2, float y2, Rgb colour)
 {
-    QPainter painter(&picture_->image);
+    QPainter painter(&Picture());
     painter.setPen(MakePen(colour, penWidth_, penStyle_));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(QPointF(detail::ToPixelsF(x1), detail::ToPixelsF(y1)),
@@ -235,7 +248,7 @@ std::vector<std::u16string> DrawingBox::PrintedLines() const
 
 bool DrawingBox::SavePicture(const std::u16string& path) const
 {
-    return picture_->image.save(detail::ToQString(path), "PNG");
+    return Picture().save(detail::ToQString(path), "PNG");
 }
 
 }  // namespace toolkit

@@ -7,6 +7,9 @@
 
 #include "toolkit/Control.h"
 
+class QImage;
+class QSize;
+
 namespace toolkit {
 
 namespace detail {
@@ -91,6 +94,9 @@ private:
     DrawingBox(Container& owner, TopLevel);
     void PrintPiece(std::u16string_view piece);
     void ResizePicture();
+    // The persistent picture, made at the box's size when it is first drawn into.
+    QImage& Picture() const;
+    QSize PictureSize() const;
     detail::SurfaceWidget* Surface() const;
 
     std::unique_ptr<detail::Picture> picture_;

@@ -16,17 +16,16 @@ void LabelWidget::paintEvent(QPaintEvent*)
     if (!label->IsTransparent()) painter.fillRect(rect(), ToQColor(label->BackColor()));
     painter.setFont(font());
     painter.setPen(label->IsEnabled() ? ToQColor(label->ForeColor()) : QColor(128, 128, 128));
-    int flags = Qt::AlignTop | Qt::TextDontClip;
-    switch (label->GetAlignment()) {
-    case Alignment::Left: flags |= Qt::AlignLeft; break;
-    case Alignment::Right: flags |= Qt::AlignRight; break;
-    case Alignment::Center: flags |= Qt::AlignHCenter; break;
-    }
     const QFontMetricsF metrics(font());
-    qreal y = 0;
+    qreal top = 0;
     for (const QString& line : SplitLines(label->Caption())) {
-        painter.drawText(QRectF(0, y, width(), metrics.height()), flags, line);
-        y += metrics.height();
+        qreal left = 0;
+        if (label->GetAlignment() != Alignment::Left) {
+            const qreal free = width() - metrics.horizontalAdvance(line);
+            left = label->GetAlignment() == Alignment::Right ? free : free / 2;
+        }
+        painter.drawText(QPointF(left, top + metrics.ascent()), line);
+        top += metrics.height();
     }
 }
 }  // namespace detail

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QTest>
 #include <QWidget>
 
@@ -25,6 +26,24 @@ protected:
     ManualClock clock;
     Form form;
 };
+
+TEST_F(ControlsTest, TheFontNamesOfTheProgramsFindTheInstalledFreeFonts)
+{
+    const struct {
+        const char16_t* asked;
+        const char* installed;
+    } cases[] = {{u"Comic Sans MS", "Comic Neue"},
+                 {u"Arial", "Liberation Sans"},
+                 {u"Times New Roman", "Liberation Serif"},
+                 {u"Verdana", "DejaVu Sans"}};
+    for (const auto& c : cases) {
+        Label l(form, u"x");
+        l.SetFontName(c.asked);
+        EXPECT_EQ(QFontInfo(l.Widget()->font()).family().toStdString(), c.installed);
+        // A font made by Qt itself from the same name finds the same family.
+        EXPECT_EQ(QFontInfo(QFont(QString::fromStdU16String(c.asked))).family().toStdString(), c.installed);
+    }
+}
 
 TEST_F(ControlsTest, PlacesAreTwipsFromTheContainer)
 {

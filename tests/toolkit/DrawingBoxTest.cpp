@@ -115,6 +115,24 @@ TEST_F(DrawingBoxTest, AKeptDrawingSurvivesARepaintAndAHideShow)
     check();
 }
 
+TEST_F(DrawingBoxTest, ABoxThatGrowsKeepsWhatWasDrawnAndPaintsTheRestInItsBackground)
+{
+    box.SetBackColor({255, 251, 240});
+    box.SetPenWidth(1);
+    box.DrawLine(0, 150, 1500, 150, {200, 0, 0});
+    box.SetWidth(9000);
+    box.SetHeight(4500);
+    const QImage image = Grab();
+    ASSERT_EQ(image.width(), 600);
+    EXPECT_EQ(image.pixelColor(50, 10), QColor(200, 0, 0));
+    EXPECT_EQ(image.pixelColor(500, 250), QColor(255, 251, 240));
+
+    DrawingBox never(form);  // nothing drawn: its background still shows
+    never.Move(0, 0, 600, 600);
+    never.SetBackColor({0, 128, 0});
+    EXPECT_EQ(never.Widget()->grab().toImage().pixelColor(20, 20), QColor(0, 128, 0));
+}
+
 TEST_F(DrawingBoxTest, TheBorderIsOutsideTheInnerArea)
 {
     EXPECT_EQ(box.InnerWidth(), 6000);

@@ -2,14 +2,29 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace toolkit::detail {
 
+const std::array<FontSubstitution, 4>& FontSubstitutions()
+{
+    static const std::array<FontSubstitution, 4> table{{
+        {u"Comic Sans MS", u"Comic Neue"},
+        {u"Arial", u"Liberation Sans"},
+        {u"Times New Roman", u"Liberation Serif"},
+        {u"Verdana", u"DejaVu Sans"},
+    }};
+    return table;
+}
+
 QFont ToQFont(const Font& font)
 {
-    QFont f(ToQString(font.name));
+    // Asking for the installed family itself spares the font database a search for
+    // fallbacks each time a new size of a substituted family is first used.
+    std::u16string_view family = font.name;
+    for (const FontSubstitution& s : FontSubstitutions())
+        if (family == s.asked) family = s.installed;
+    QFont f(ToQString(family));
     f.setPointSizeF(std::max(0.75f, font.size));
     f.setBold(font.bold);
     f.setItalic(font.italic);
@@ -19,8 +34,11 @@ QFont ToQFont(const Font& font)
 
 QStringList SplitLines(std::u16string_view text)
 {
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-    return ToQString(text).split(breaks);
+    QString all = ToQString(text);
+    if (!all.contains(u'\r') && !all.contains(u'\n')) return {all};
+    all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    all.replace(u'\r', u'\n');
+    return all.split(u'\n');
 }
 
 float TextWidthTwips(const QFont& font, std::u16string_view text)

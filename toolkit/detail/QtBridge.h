@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -30,6 +31,13 @@ inline QString ToQString(std::u16string_view s)
     return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
 }
 inline std::u16string FromQString(const QString& s) { return s.toStdU16String(); }
+
+// The font names the programs ask for, and the free fonts installed in their place.
+struct FontSubstitution {
+    std::u16string_view asked;
+    std::u16string_view installed;
+};
+const std::array<FontSubstitution, 4>& FontSubstitutions();
 
 QFont ToQFont(const Font& font);
 
