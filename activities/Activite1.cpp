@@ -119,8 +119,7 @@ void Activite1::EcritCorrection(Form1& F)
     toolkit::DrawingBox& C = F.Commentaire;
     const auto descend = [&C](float fois) { C.SetCurrentY(C.CurrentY() + fois * C.TextHeight(u"I")); };
 
-    const bool enDixièmes =
-        std::max(DécimalesÉcrites(F.Nb[0].Caption()), DécimalesÉcrites(F.Nb[2].Caption())) == 1;
+    const bool enDixièmes = std::max(DécimalesÉcrites(F.Nb[0].Caption()), DécimalesÉcrites(F.Nb[2].Caption())) == 1;
     const std::u16string unité = enDixièmes ? u" dixièmes" : u" centièmes";
     const int facteur = enDixièmes ? 10 : 100;
 

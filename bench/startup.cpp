@@ -4,6 +4,7 @@
 //   bench_startup Tobrel5    the main window as the program builds it
 //   bench_startup Pivra5_10  a drill window (the eight differ only by their series)
 
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -13,7 +14,6 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
 
 #include "activities/Activite1.h"
 #include "drills/Form1.h"

@@ -7,18 +7,16 @@ namespace {
 
 double ValeurPartie(std::u16string_view partie)
 {
-    if (partie.empty())
-        return 0.0;
+    if (partie.empty()) return 0.0;
     double valeur = 0.0;
     for (const char16_t c : partie) {
-        if (c < u'0' || c > u'9')
-            return 0.0;
+        if (c < u'0' || c > u'9') return 0.0;
         valeur = valeur * 10.0 + (c - u'0');
     }
     return valeur;
 }
 
-} // namespace
+}  // namespace
 
 double Duree(std::u16string_view hms)
 {
@@ -30,8 +28,7 @@ double Duree(std::u16string_view hms)
         const auto fin = hms.find(u':', début);
         const auto longueur = fin == std::u16string_view::npos ? std::u16string_view::npos : fin - début;
         secondes += unité * ValeurPartie(hms.substr(début, longueur));
-        if (fin == std::u16string_view::npos)
-            break;
+        if (fin == std::u16string_view::npos) break;
         début = fin + 1;
     }
     return secondes / 86400.0;

@@ -16,8 +16,7 @@ constexpr int ChiffresDouble = 15;
 // trailing zeros dropped. printf's exponent form does the correct rounding of
 // the exact binary value; the positional text is rebuilt from its mantissa
 // and exponent.
-std::u16string Écrit(double x, int chiffres, std::u16string_view signePositif,
-                     bool zéroDevant, char16_t séparateur)
+std::u16string Écrit(double x, int chiffres, std::u16string_view signePositif, bool zéroDevant, char16_t séparateur)
 {
     if (!std::isfinite(x)) {
         const char16_t* nom = std::isnan(x) ? u"nan" : u"inf";
@@ -37,16 +36,13 @@ std::u16string Écrit(double x, int chiffres, std::u16string_view signePositif,
 
     const char* p = tampon;
     const bool négatif = *p == '-';
-    if (négatif)
-        ++p;
+    if (négatif) ++p;
     char mantisse[32];
     int longueur = 0;
     for (; *p != '\0' && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9' && longueur < static_cast<int>(sizeof mantisse))
-            mantisse[longueur++] = *p;
+        if (*p >= '0' && *p <= '9' && longueur < static_cast<int>(sizeof mantisse)) mantisse[longueur++] = *p;
     const int exposant = *p == 'e' ? std::atoi(p + 1) : 0;
-    while (longueur > 1 && mantisse[longueur - 1] == '0')
-        --longueur;
+    while (longueur > 1 && mantisse[longueur - 1] == '0') --longueur;
 
     if (négatif)
         texte.push_back(u'-');
@@ -59,8 +55,7 @@ std::u16string Écrit(double x, int chiffres, std::u16string_view signePositif,
         return static_cast<char16_t>(rang < longueur ? mantisse[rang] : '0');
     };
     if (exposant >= 0) {
-        for (int puissance = exposant; puissance >= 0; --puissance)
-            texte.push_back(chiffre(puissance));
+        for (int puissance = exposant; puissance >= 0; --puissance) texte.push_back(chiffre(puissance));
     } else if (zéroDevant) {
         texte.push_back(u'0');
     }
@@ -78,27 +73,24 @@ std::u16string SansEspaces(std::u16string_view texte)
     std::u16string résultat;
     résultat.reserve(texte.size());
     for (const char16_t c : texte)
-        if (c != u' ')
-            résultat.push_back(c);
+        if (c != u' ') résultat.push_back(c);
     return résultat;
 }
 
 void RemplacePremier(std::u16string& texte, char16_t ancien, char16_t nouveau)
 {
     const auto position = texte.find(ancien);
-    if (position != std::u16string::npos)
-        texte[position] = nouveau;
+    if (position != std::u16string::npos) texte[position] = nouveau;
 }
 
 bool ContientChiffre(std::u16string_view texte)
 {
     for (const char16_t c : texte)
-        if (c >= u'0' && c <= u'9')
-            return true;
+        if (c >= u'0' && c <= u'9') return true;
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::u16string LitNombre(std::u16string_view texte)
 {
@@ -125,10 +117,8 @@ std::u16string LitNombre(std::u16string_view texte)
     const auto premierUtile = t.find_first_not_of(u'0');
     t.erase(0, premierUtile == std::u16string::npos ? t.size() : premierUtile);
     if (t.find(u'.') != std::u16string::npos)
-        while (!t.empty() && t.back() == u'0')
-            t.pop_back();
-    if (!t.empty() && t.back() == u'.')
-        t.pop_back();
+        while (!t.empty() && t.back() == u'0') t.pop_back();
+    if (!t.empty() && t.back() == u'.') t.pop_back();
 
     // Only zeros were typed: that is zero, and zero has no sign.
     if (t.empty() && avaitChiffre) {
@@ -136,12 +126,9 @@ std::u16string LitNombre(std::u16string_view texte)
         négatif = false;
     }
 
-    if (négatif)
-        t.insert(0, 1, u'-');
-    if (ouvrante)
-        t.insert(0, 1, u'(');
-    if (fermante)
-        t.push_back(u')');
+    if (négatif) t.insert(0, 1, u'-');
+    if (ouvrante) t.insert(0, 1, u'(');
+    if (fermante) t.push_back(u')');
     return t;
 }
 
@@ -151,17 +138,13 @@ std::u16string AfficheRéponse(std::u16string_view texte)
     RemplacePremier(t, u'.', u',');
     RemplacePremier(t, u'-', TiretMoins);
 
-    if (const auto tiret = t.find(TiretMoins); tiret != std::u16string::npos)
-        t.insert(tiret + 1, 1, u' ');
-    if (const auto ouvrante = t.find(u'('); ouvrante != std::u16string::npos)
-        t.insert(ouvrante + 1, 1, u' ');
+    if (const auto tiret = t.find(TiretMoins); tiret != std::u16string::npos) t.insert(tiret + 1, 1, u' ');
+    if (const auto ouvrante = t.find(u'('); ouvrante != std::u16string::npos) t.insert(ouvrante + 1, 1, u' ');
     if (const auto fermante = t.find(u')'); fermante != std::u16string::npos && fermante != 0)
         t.insert(fermante, 1, u' ');
 
-    if (!t.empty() && t.front() == u',')
-        t.insert(0, 1, u'0');
-    if (const auto virgule = t.find(u" ,"); virgule != std::u16string::npos)
-        t.insert(virgule + 1, 1, u'0');
+    if (!t.empty() && t.front() == u',') t.insert(0, 1, u'0');
+    if (const auto virgule = t.find(u" ,"); virgule != std::u16string::npos) t.insert(virgule + 1, 1, u'0');
     return t;
 }
 

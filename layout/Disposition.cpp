@@ -148,8 +148,7 @@ void PlaceBandeauDuBas(Form1& F, float E, float SW, float SH)
     F.Barre[1].SetLeft(SW * 0.5f);
     F.Barre[2].SetLeft(SW * 0.75f);
     // Each caption ends one speed-button width before its bar.
-    for (int i = 0; i < 3; ++i)
-        F.EtiBarre[i].SetLeft(F.Barre[i].Left() - F.Rapide[0].Width() - F.EtiBarre[i].Width());
+    for (int i = 0; i < 3; ++i) F.EtiBarre[i].SetLeft(F.Barre[i].Left() - F.Rapide[0].Width() - F.EtiBarre[i].Width());
     F.Progression.SetHeight(F.EtiBarre[0].Height());
     F.Temps.SetHeight(F.EtiBarre[1].Height());
     F.Score.SetHeight(F.EtiBarre[2].Height());

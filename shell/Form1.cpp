@@ -40,8 +40,8 @@ struct ChoixDeTaille {
 // The size panel: sizes on two rows, the shapes on a third; the index of a size is not in
 // the order of its value.
 constexpr ChoixDeTaille ChoixZoom[11] = {
-    {0, u"Taille", 135, 150}, {1, u"100%", 645, 60},  {2, u"90%", 1140, 60}, {3, u"80%", 1620, 60},
-    {4, u"70%", 2115, 60},    {5, u"60%", 2595, 60},  {6, u"75%", 1620, 360}, {7, u"85%", 1170, 360},
+    {0, u"Taille", 135, 150}, {1, u"100%", 645, 60},  {2, u"90%", 1140, 60},   {3, u"80%", 1620, 60},
+    {4, u"70%", 2115, 60},    {5, u"60%", 2595, 60},  {6, u"75%", 1620, 360},  {7, u"85%", 1170, 360},
     {8, u"95%", 660, 360},    {9, u"65%", 2115, 360}, {10, u"50%", 2580, 360},
 };
 constexpr ChoixDeTaille ChoixForme[4] = {
@@ -207,14 +207,17 @@ void Form1::ConstruitControles()
     PictZoom.Hide();
     using Clic = void (MiseEnPage::*)(Form1&, int);
     const auto choix = [&](toolkit::Label& l, const ChoixDeTaille& c, Clic clic) {
-        const Rgb couleur = c.index == 0 ? Couleur::MenuAuRepos : c.index == 1 ? Couleur::BleuFonce : Couleur::GrisFonce;
+        const Rgb couleur = c.index == 0   ? Couleur::MenuAuRepos
+                            : c.index == 1 ? Couleur::BleuFonce
+                                           : Couleur::GrisFonce;
         texte(l, std::u16string(c.libelle), couleur, 8.25f);
         l.Move(c.gauche, c.haut);
         l.OnClick([this, i = c.index, clic] {
             if (miseEnPage_) (miseEnPage_.get()->*clic)(*this, i);
         });
     };
-    for (const ChoixDeTaille& c : ChoixZoom) choix(LblZoom[static_cast<std::size_t>(c.index)], c, &MiseEnPage::ClicZoom);
+    for (const ChoixDeTaille& c : ChoixZoom)
+        choix(LblZoom[static_cast<std::size_t>(c.index)], c, &MiseEnPage::ClicZoom);
     for (const ChoixDeTaille& c : ChoixForme)
         choix(LblForme[static_cast<std::size_t>(c.index)], c, &MiseEnPage::ClicForme);
 
@@ -270,9 +273,9 @@ void Form1::AfficheMenu()
 {
     Timer1.SetEnabled(false);
     Timer1.SetInterval(0);
-    for (toolkit::Control* c : std::initializer_list<toolkit::Control*>{
-             &Vu, &RéponseBox, &Faux, &Commentaire, &Fin, &LblEnonceQuestion, &EntréeRéponse, &Label1, &Dessin,
-             &BonneRéponse, &Label2})
+    for (toolkit::Control* c :
+         std::initializer_list<toolkit::Control*>{&Vu, &RéponseBox, &Faux, &Commentaire, &Fin, &LblEnonceQuestion,
+                                                  &EntréeRéponse, &Label1, &Dessin, &BonneRéponse, &Label2})
         c->Hide();
     for (toolkit::Label& n : Nb) n.Hide();
     for (int i = 0; i < 3; ++i) {
@@ -312,8 +315,8 @@ void Form1::ClicEtiMenu(int Index)
     PictZoom.Hide();
     NbQuestions = 0;
     NbBonnes = 0;
-    for (toolkit::Control* c : std::initializer_list<toolkit::Control*>{&Barre[0], &Barre[2], &Progression, &Score,
-                                                                         &Commentaire, &Dessin})
+    for (toolkit::Control* c :
+         std::initializer_list<toolkit::Control*>{&Barre[0], &Barre[2], &Progression, &Score, &Commentaire, &Dessin})
         c->Hide();
     const float tailleQuestion = PartieEntiere(32 * Echelle) * 0.75f;
     for (toolkit::Label& n : Nb) {
@@ -419,8 +422,8 @@ void Form1::NouvelleQuestion()
     Saisie.clear();
     RéponseBox.SetText(u"");
 
-    for (toolkit::Control* c : std::initializer_list<toolkit::Control*>{
-             &Label2, &RéponseBox, &Vu, &Temps, &Bravo, &Faux, &BonneRéponse, &Commentaire, &Dessin})
+    for (toolkit::Control* c : std::initializer_list<toolkit::Control*>{&Label2, &RéponseBox, &Vu, &Temps, &Bravo,
+                                                                        &Faux, &BonneRéponse, &Commentaire, &Dessin})
         c->Hide();
     for (toolkit::Label& n : Nb) n.Hide();
     Temps.SetWidth(0);
@@ -524,7 +527,8 @@ void Form1::MontreExemple()
     en(rouge, finDeP);
     fin();
 
-    en(marine, u"   et on trouve ainsi que " + Nb[0].Caption() + u" " + Nb[1].Caption() + u" " + Nb[2].Caption() + u" = ");
+    en(marine,
+       u"   et on trouve ainsi que " + Nb[0].Caption() + u" " + Nb[1].Caption() + u" " + Nb[2].Caption() + u" = ");
     en(rouge, P);
     fin();
     Commentaire.SetKeptDrawing(false);
@@ -1010,10 +1014,7 @@ void Form1::DeplacementSouris(float, float)
     }
 }
 
-bool Form1::CléLibre(int clé) const
-{
-    return clé >= 0 && clé < 100 && Historique[static_cast<std::size_t>(clé)] == 0;
-}
+bool Form1::CléLibre(int clé) const { return clé >= 0 && clé < 100 && Historique[static_cast<std::size_t>(clé)] == 0; }
 
 void Form1::EnregistreClé(int clé, int seuil, int fenêtre)
 {

@@ -69,10 +69,7 @@ void AnswerBox::SetForeColor(Rgb colour)
 
 void AnswerBox::SetBorder(bool on) { Edit(Widget())->setFrame(on); }
 
-float AnswerBox::TextWidth(std::u16string_view text) const
-{
-    return detail::TextWidthTwips(Widget()->font(), text);
-}
+float AnswerBox::TextWidth(std::u16string_view text) const { return detail::TextWidthTwips(Widget()->font(), text); }
 
 void AnswerBox::FontChanged()
 {

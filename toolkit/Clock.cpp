@@ -24,8 +24,7 @@ long long SteadyNanoseconds()
 double LocalDaysNow()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    const double localMs =
-        static_cast<double>(now.toMSecsSinceEpoch()) + now.offsetFromUtc() * 1000.0;
+    const double localMs = static_cast<double>(now.toMSecsSinceEpoch()) + now.offsetFromUtc() * 1000.0;
     return UnixEpochDays + localMs / 86400000.0;
 }
 }  // namespace

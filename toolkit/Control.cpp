@@ -191,10 +191,7 @@ void Control::SetFontUnderline(bool on)
 
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
-bool Control::HasFocus() const
-{
-    return FromWidget(QApplication::focusWidget()) == this;
-}
+bool Control::HasFocus() const { return FromWidget(QApplication::focusWidget()) == this; }
 
 void Control::BringToFront() { widget_->raise(); }
 

@@ -66,8 +66,7 @@ QImage NewPicture(QSize logical, qreal ratio, Rgb background)
 }  // namespace
 
 DrawingBox::DrawingBox(Container& parent)
-    : Control(parent, new detail::SurfaceWidget(parent.HostWidget())),
-      picture_(std::make_unique<detail::Picture>())
+    : Control(parent, new detail::SurfaceWidget(parent.HostWidget())), picture_(std::make_unique<detail::Picture>())
 {
     Surface()->box = this;
     Surface()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -145,15 +144,9 @@ QImage& DrawingBox::Picture() const
     return image;
 }
 
-float DrawingBox::TextWidth(std::u16string_view text) const
-{
-    return detail::TextWidthTwips(Widget()->font(), text);
-}
+float DrawingBox::TextWidth(std::u16string_view text) const { return detail::TextWidthTwips(Widget()->font(), text); }
 
-float DrawingBox::TextHeight(std::u16string_view text) const
-{
-    return detail::TextHeightTwips(Widget()->font(), text);
-}
+float DrawingBox::TextHeight(std::u16string_view text) const { return detail::TextHeightTwips(Widget()->font(), text); }
 
 void DrawingBox::PrintPiece(std::u16string_view piece)
 {

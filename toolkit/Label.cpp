@@ -68,15 +68,9 @@ void Label::SetTransparent(bool on)
     Widget()->update();
 }
 
-float Label::TextWidth(std::u16string_view text) const
-{
-    return detail::TextWidthTwips(Widget()->font(), text);
-}
+float Label::TextWidth(std::u16string_view text) const { return detail::TextWidthTwips(Widget()->font(), text); }
 
-float Label::TextHeight(std::u16string_view text) const
-{
-    return detail::TextHeightTwips(Widget()->font(), text);
-}
+float Label::TextHeight(std::u16string_view text) const { return detail::TextHeightTwips(Widget()->font(), text); }
 
 void Label::FontChanged()
 {

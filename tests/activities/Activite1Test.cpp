@@ -95,8 +95,13 @@ TEST_F(Activite1Test, ScriptedDrawsGiveTheQuestionAndItsExpectedAnswer)
         {"a ending in 3 drawn again keeps the new value", Question_2_3_plus_0_17, u"2,3", u"0,17", u"2.47", u"2,47",
          47},
         // a = 13 is drawn again as 12 + nearest(13.5) = 26; b = 22 replaces it by 9; exchanged.
-        {"a replaced when b is 22, then exchanged, both in tenths", {0.04f, 0.5f, 0.9f, 0.5f, 0.2f, 0.9f}, u"2,2",
-         u"0,9", u"3.1", u"3,1", 10},
+        {"a replaced when b is 22, then exchanged, both in tenths",
+         {0.04f, 0.5f, 0.9f, 0.5f, 0.2f, 0.9f},
+         u"2,2",
+         u"0,9",
+         u"3.1",
+         u"3,1",
+         10},
         {"a sum below one", Question_0_7_plus_0_21, u"0,7", u"0,21", u".91", u"0,91", 91},
         {"a whole sum", Question_1_5_plus_2_5, u"1,5", u"2,5", u"4", u"4", 0},
         // The first draw gives b = 20, which ends in 0: everything is drawn again.

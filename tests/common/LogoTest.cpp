@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <ostream>
-#include <string>
 #include <QPixmap>
 #include <QWidget>
+#include <ostream>
+#include <string>
 
 #include "common/Logo.h"
 #include "toolkit/DrawingBox.h"
@@ -57,8 +57,8 @@ TEST_P(LogoTest, TakesItsSizeAndCentresItsSignature)
     EXPECT_EQ(image.pixelColor(static_cast<int>(u / 15), y), QColor(255, 251, 240));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, LogoTest,
-                         testing::Values(LogoCase{1.0f, 15}, LogoCase{1.6f, 15}, LogoCase{1.8f, 14}, LogoCase{0.6f, 14}),
-                         [](const testing::TestParamInfo<LogoCase>& info) { return "scale" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Scales, LogoTest, testing::Values(LogoCase{1.0f, 15}, LogoCase{1.6f, 15}, LogoCase{1.8f, 14}, LogoCase{0.6f, 14}),
+    [](const testing::TestParamInfo<LogoCase>& info) { return "scale" + std::to_string(info.index); });
 
 }  // namespace

@@ -27,32 +27,19 @@ struct CasDouble {
 TEST(LitNombre, ReadsWhatThePupilTypes)
 {
     const std::vector<CasTexte> cas{
-        {u"0,50", u".5"},
-        {u"12", u"12"},
-        {u"012", u"12"},
-        {u"1,20", u"1.2"},
-        {u"3,", u"3"},
-        {u"10", u"10"},
-        {u"10,0", u"10"},
-        {u"\u2013 5", u"-5"},
-        {u"\u2013 0,5", u"-.5"},
-        {u"( \u2013 3 )", u"(-3)"},
-        {u"(\u20133)", u"(-3)"},
-        {u"0", u"0"},
-        {u"0,00", u"0"},
-        {u"00", u"0"},
-        {u"0,0", u"0"},
-        {u"\u2013 0", u"0"},
-        {u" 7 ", u"7"},
-        {u"", u""},
-        {u"-3", u"-3"},
-        {u"1 000,5", u"1000.5"},
-        {u"0.25", u".25"},
-        {u"100", u"100"},
-        {u"( 0 )", u"(0)"},
-        {u"(\u2013 0,0 )", u"(0)"},
-        {u"0.", u"0"},
-        {u"1,2,3", u"1.2,3"},
+        {u"0,50", u".5"},        {u"12", u"12"},
+        {u"012", u"12"},         {u"1,20", u"1.2"},
+        {u"3,", u"3"},           {u"10", u"10"},
+        {u"10,0", u"10"},        {u"\u2013 5", u"-5"},
+        {u"\u2013 0,5", u"-.5"}, {u"( \u2013 3 )", u"(-3)"},
+        {u"(\u20133)", u"(-3)"}, {u"0", u"0"},
+        {u"0,00", u"0"},         {u"00", u"0"},
+        {u"0,0", u"0"},          {u"\u2013 0", u"0"},
+        {u" 7 ", u"7"},          {u"", u""},
+        {u"-3", u"-3"},          {u"1 000,5", u"1000.5"},
+        {u"0.25", u".25"},       {u"100", u"100"},
+        {u"( 0 )", u"(0)"},      {u"(\u2013 0,0 )", u"(0)"},
+        {u"0.", u"0"},           {u"1,2,3", u"1.2,3"},
         {u"7x", u"7x"},
     };
     for (const auto& c : cas)
@@ -62,15 +49,8 @@ TEST(LitNombre, ReadsWhatThePupilTypes)
 TEST(LitNombre, CopesWithTextsThatEmptyOut)
 {
     const std::vector<CasTexte> cas{
-        {u"   ", u""},
-        {u"(", u"("},
-        {u")", u")"},
-        {u"\u2013", u"-"},
-        {u"-", u"-"},
-        {u"()", u"()"},
-        {u"(\u2013)", u"(-)"},
-        {u",", u""},
-        {u"( , )", u"()"},
+        {u"   ", u""},  {u"(", u"("},          {u")", u")"}, {u"\u2013", u"-"}, {u"-", u"-"},
+        {u"()", u"()"}, {u"(\u2013)", u"(-)"}, {u",", u""},  {u"( , )", u"()"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(LitNombre(c.texte), c.attendu) << "texte: " << ::testing::PrintToString(c.texte);
@@ -120,8 +100,7 @@ TEST(TexteNombre, FloatHasSevenSignificantDigits)
         {123456789.0f, u" 123456800"},
         {1e-7f, u" .0000001"},
     };
-    for (const auto& c : cas)
-        EXPECT_EQ(TexteNombre(c.x), c.attendu) << "x = " << c.x;
+    for (const auto& c : cas) EXPECT_EQ(TexteNombre(c.x), c.attendu) << "x = " << c.x;
 }
 
 TEST(TexteNombre, DoubleHasFifteenSignificantDigits)
@@ -141,8 +120,7 @@ TEST(TexteNombre, DoubleHasFifteenSignificantDigits)
         {0.9999999999999999, u" 1"},
         {123456789012.345678, u" 123456789012.346"},
     };
-    for (const auto& c : cas)
-        EXPECT_EQ(TexteNombre(c.x), c.attendu) << "x = " << c.x;
+    for (const auto& c : cas) EXPECT_EQ(TexteNombre(c.x), c.attendu) << "x = " << c.x;
 }
 
 TEST(TexteNombre, NonFiniteValuesAreNamed)
@@ -160,41 +138,26 @@ TEST(TexteNombre, NonFiniteValuesAreNamed)
 TEST(FormePlaine, IsTexteNombreWithoutTheBlank)
 {
     const std::vector<CasFloat> casFloat{
-        {0.5f, u".5"},
-        {-0.5f, u"-.5"},
-        {0.0f, u"0"},
-        {-0.0f, u"0"},
-        {12.0f, u"12"},
-        {1.25f, u"1.25"},
-        {1.0f / 3, u".3333333"},
+        {0.5f, u".5"},    {-0.5f, u"-.5"},         {0.0f, u"0"}, {-0.0f, u"0"}, {12.0f, u"12"},
+        {1.25f, u"1.25"}, {1.0f / 3, u".3333333"},
     };
-    for (const auto& c : casFloat)
-        EXPECT_EQ(FormePlaine(c.x), c.attendu) << "x = " << c.x;
+    for (const auto& c : casFloat) EXPECT_EQ(FormePlaine(c.x), c.attendu) << "x = " << c.x;
 
     const std::vector<CasDouble> casDouble{
         {0.1 + 0.2, u".3"},
         {-1.0 / 3, u"-.333333333333333"},
         {4700.0, u"4700"},
     };
-    for (const auto& c : casDouble)
-        EXPECT_EQ(FormePlaine(c.x), c.attendu) << "x = " << c.x;
+    for (const auto& c : casDouble) EXPECT_EQ(FormePlaine(c.x), c.attendu) << "x = " << c.x;
 }
 
 TEST(TexteLocal, WritesFrenchDecimals)
 {
     const std::vector<CasFloat> casFloat{
-        {2.47f, u"2,47"},
-        {0.56f, u"0,56"},
-        {4700.0f, u"4700"},
-        {-5.0f, u"-5"},
-        {0.0f, u"0"},
-        {-0.0f, u"0"},
-        {-0.5f, u"-0,5"},
-        {0.1f + 0.2f, u"0,3"},
-        {1.0f / 3, u"0,3333333"},
+        {2.47f, u"2,47"}, {0.56f, u"0,56"}, {4700.0f, u"4700"},    {-5.0f, u"-5"},           {0.0f, u"0"},
+        {-0.0f, u"0"},    {-0.5f, u"-0,5"}, {0.1f + 0.2f, u"0,3"}, {1.0f / 3, u"0,3333333"},
     };
-    for (const auto& c : casFloat)
-        EXPECT_EQ(TexteLocal(c.x), c.attendu) << "x = " << c.x;
+    for (const auto& c : casFloat) EXPECT_EQ(TexteLocal(c.x), c.attendu) << "x = " << c.x;
 
     const std::vector<CasDouble> casDouble{
         {2.47, u"2,47"},
@@ -204,8 +167,7 @@ TEST(TexteLocal, WritesFrenchDecimals)
         {static_cast<double>(2.47f), u"2,47000002861023"},
         {1e15, u"1000000000000000"},
     };
-    for (const auto& c : casDouble)
-        EXPECT_EQ(TexteLocal(c.x), c.attendu) << "x = " << c.x;
+    for (const auto& c : casDouble) EXPECT_EQ(TexteLocal(c.x), c.attendu) << "x = " << c.x;
 }
 
 // The exact decimal text of k / 1000, built with integer arithmetic only.
@@ -214,16 +176,13 @@ std::u16string Millièmes(long k)
     std::u16string texte = k < 0 ? u"-" : u"";
     const long absolu = std::labs(k);
     if (absolu >= 1000 || absolu == 0) {
-        for (const char c : std::to_string(absolu / 1000))
-            texte.push_back(static_cast<char16_t>(c));
+        for (const char c : std::to_string(absolu / 1000)) texte.push_back(static_cast<char16_t>(c));
     }
     std::u16string fraction;
     for (long reste = absolu % 1000, poids = 100; poids > 0; reste %= poids, poids /= 10)
         fraction.push_back(static_cast<char16_t>(u'0' + reste / poids));
-    while (!fraction.empty() && fraction.back() == u'0')
-        fraction.pop_back();
-    if (!fraction.empty())
-        texte += u"." + fraction;
+    while (!fraction.empty() && fraction.back() == u'0') fraction.pop_back();
+    if (!fraction.empty()) texte += u"." + fraction;
     return texte;
 }
 
@@ -257,4 +216,4 @@ TEST(AllerRetour, HoldsForDoubles)
     }
 }
 
-} // namespace
+}  // namespace

@@ -347,8 +347,8 @@ TEST_P(DispositionPlacement, PolicesEtBandeaux)
     EXPECT_FLOAT_EQ(F.RéponseBox.FontSize(), GetParam().policeReponse);
     EXPECT_FLOAT_EQ(F.RéponseBox.Width(), 1800 * E);
     EXPECT_FLOAT_EQ(F.LabelTitreExo.FontSize(), TP);
-    for (toolkit::Control* c : std::initializer_list<toolkit::Control*>{
-             &F.Fin, &F.TitreMenu, &F.Label1, &F.Label2, &F.LblEnonceQuestion, &F.Bravo, &F.Faux})
+    for (toolkit::Control* c : std::initializer_list<toolkit::Control*>{&F.Fin, &F.TitreMenu, &F.Label1, &F.Label2,
+                                                                        &F.LblEnonceQuestion, &F.Bravo, &F.Faux})
         EXPECT_FLOAT_EQ(c->FontSize(), TP);
     for (toolkit::Label& l : F.EtiMenu) EXPECT_FLOAT_EQ(l.FontSize(), TP);
     EXPECT_FLOAT_EQ(F.Dessin.FontSize(), PartieEntiere(E * 12) * 0.75f);
@@ -426,8 +426,7 @@ TEST_P(DispositionPlacement, TextesCentres)
     EXPECT_FLOAT_EQ(F.Bravo.Left() + F.Bravo.Width() / 2, SW / 2);
     EXPECT_FLOAT_EQ(F.Bravo.Width(), SW * 0.5f);
     EXPECT_FLOAT_EQ(F.Bravo.Top(), 4605 * E);
-    for (toolkit::Label* l : {&F.Label1, &F.Label2, &F.Bravo})
-        EXPECT_EQ(l->GetAlignment(), toolkit::Alignment::Center);
+    for (toolkit::Label* l : {&F.Label1, &F.Label2, &F.Bravo}) EXPECT_EQ(l->GetAlignment(), toolkit::Alignment::Center);
 
     EXPECT_FLOAT_EQ(F.Faux.Width(), 5175 * E);
     EXPECT_FLOAT_EQ(F.Faux.Height(), 345 * E);

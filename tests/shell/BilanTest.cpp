@@ -60,10 +60,9 @@ const CasDeBilan cas[] = {
     {7, 8, u"88", u" C'est bien, tu as bien su répondre. "},     // 87.5 rounds to the even 88
 };
 
-INSTANTIATE_TEST_SUITE_P(Reussites, Bilan, testing::ValuesIn(cas),
-                         [](const testing::TestParamInfo<CasDeBilan>& info) {
-                             return std::to_string(info.param.demandees) + "_of_" + std::to_string(info.param.posees);
-                         });
+INSTANTIATE_TEST_SUITE_P(Reussites, Bilan, testing::ValuesIn(cas), [](const testing::TestParamInfo<CasDeBilan>& info) {
+    return std::to_string(info.param.demandees) + "_of_" + std::to_string(info.param.posees);
+});
 
 class FinDActivite : public testing::Test, protected Fenetre {};
 

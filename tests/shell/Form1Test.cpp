@@ -299,8 +299,11 @@ TEST_F(Form1Test, SizesThatDoNotFitTheScreenAreDisabled)
     struct Cas {
         float largeur, hauteur;
         bool cinquante, options;
-    } cas[] = {{15360, 11520, true, true}, {11985, 9000, false, true}, {12000, 8985, false, true},
-               {7995, 6000, false, false}, {8000, 5985, false, false}};
+    } cas[] = {{15360, 11520, true, true},
+               {11985, 9000, false, true},
+               {12000, 8985, false, true},
+               {7995, 6000, false, false},
+               {8000, 5985, false, false}};
     for (const Cas& c : cas) {
         toolkit::Form::SetScreenSizeForTesting(c.largeur, c.hauteur);
         Fenetre autre;

@@ -189,7 +189,7 @@ TEST_F(ControlsTest, AShapeDrawsItsBorderAndFilling)
     shape.SetBackColor({224, 224, 224});
     shape.SetFilled(true);
     const QImage image = form.Surface().Widget()->grab().toImage();
-    EXPECT_EQ(image.pixelColor(10 + 100, 10 + 2), QColor(255, 255, 255));  // top border
+    EXPECT_EQ(image.pixelColor(10 + 100, 10 + 2), QColor(255, 255, 255));   // top border
     EXPECT_EQ(image.pixelColor(10 + 100, 10 + 50), QColor(224, 224, 224));  // filling
     EXPECT_EQ(image.pixelColor(5, 5), QColor(200, 204, 255));               // outside
 }

@@ -40,7 +40,8 @@ const KeyCase keyCases[] = {
     {"\"", {Qt::Key_QuoteDbl, u"\"", false, false, false, false}, {51, false, false, false}},
     {"'", {Qt::Key_Apostrophe, u"'", false, false, false, false}, {52, false, false, false}},
     {"( is 53 without Shift", {Qt::Key_ParenLeft, u"(", false, false, false, false}, {53, false, false, false}},
-    {"( typed with Shift on an English layout", {Qt::Key_ParenLeft, u"(", true, false, false, false},
+    {"( typed with Shift on an English layout",
+     {Qt::Key_ParenLeft, u"(", true, false, false, false},
      {53, false, false, false}},
     {"- is 54 without Shift", {Qt::Key_Minus, u"-", false, false, false, false}, {54, false, false, false}},
     {"è", {Qt::Key_Egrave, u"è", false, false, false, false}, {55, false, false, false}},
@@ -75,8 +76,7 @@ const KeyCase keyCases[] = {
 std::string CaseName(const testing::TestParamInfo<KeyCase>& info)
 {
     std::string name = std::to_string(info.index) + "_";
-    for (const char* p = info.param.what; *p != 0; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    for (const char* p = info.param.what; *p != 0; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return name;
 }
 

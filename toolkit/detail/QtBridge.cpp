@@ -77,15 +77,13 @@ bool EventHook::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::MouseButtonPress:
-        if (clickOnRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            pressedInside_ = true;
+        if (clickOnRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) pressedInside_ = true;
         break;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (clickOnRelease && pressedInside_ && mouse->button() == Qt::LeftButton) {
             pressedInside_ = false;
-            if (widget_->rect().contains(mouse->position().toPoint()) && control_.IsEnabled())
-                control_.Click();
+            if (widget_->rect().contains(mouse->position().toPoint()) && control_.IsEnabled()) control_.Click();
         }
         break;
     }

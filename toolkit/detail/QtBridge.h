@@ -18,10 +18,7 @@
 
 namespace toolkit::detail {
 
-inline int ToPixels(float twips)
-{
-    return static_cast<int>(std::lround(twips / TwipsPerPixel));
-}
+inline int ToPixels(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 inline float ToPixelsF(float twips) { return twips / TwipsPerPixel; }
 inline float ToTwips(double pixels) { return static_cast<float>(pixels * TwipsPerPixel); }
 

@@ -25,10 +25,7 @@ protected:
 
 class ShapeWidget final : public QWidget {
 public:
-    explicit ShapeWidget(QWidget* parent) : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    explicit ShapeWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
     RoundedShape* shape = nullptr;
 
 protected:
