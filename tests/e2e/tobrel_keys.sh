@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # Tobrel5 driven from the keyboard under Xvfb: the key 1 starts the first activity, Escape
-# goes back to the menu, a second Escape ends the program.
-# Usage: tobrel_keys.sh PROGRAM
+# goes back to the menu, a second Escape ends the program. With the layout fr the key of 1
+# is pressed without Shift, as a French pupil does on the menu (it types "&").
+# Usage: tobrel_keys.sh PROGRAM [us|fr]
 set -uo pipefail
 program=$1
+layout=${2:-us}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 tobrel_need_x_tools
 tobrel_start_xvfb 1024x768x24 || exit 1
+case $layout in
+  fr)
+    command -v setxkbmap >/dev/null || exit 77
+    setxkbmap -layout fr || exit 1
+    one=ampersand
+    ;;
+  *) one=1 ;;
+esac
 shots=$(mktemp -d)
 
 "$program" &
@@ -24,15 +34,21 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.5
 menu=$(shot menu)
 
-xdotool key --window "$window" 1
+xdotool key --window "$window" "$one"
 sleep 0.7
 question=$(shot question)
 [ "$menu" != "$question" ] || fail "the key 1 changed nothing on the screen"
 
+# Digits typed the layout's own way (with Shift on a French keyboard) reach the answer box.
+xdotool type --window "$window" "25"
+sleep 0.5
+typed=$(shot typed)
+[ "$typed" != "$question" ] || fail "typing digits changed nothing on the screen"
+
 xdotool key --window "$window" Escape
 sleep 0.7
 again=$(shot again)
-[ "$again" != "$question" ] || fail "Escape did not leave the question"
+[ "$again" != "$typed" ] || fail "Escape did not leave the question"
 kill -0 "$pid" 2>/dev/null || fail "the first Escape ended the program"
 
 xdotool key --window "$window" Escape
@@ -45,4 +61,4 @@ wait "$pid"
 status=$?
 [ "$status" = 0 ] || fail "ended with status $status"
 rm -rf "$shots"
-echo "PASS: 1 starts an activity, Escape returns to the menu, Escape ends Tobrel5"
+echo "PASS ($layout): the key of 1 starts an activity, Escape returns to the menu, Escape ends Tobrel5"
