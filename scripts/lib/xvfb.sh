@@ -47,3 +47,15 @@ tobrel_wait_window() {
   done
   return 1
 }
+
+# tobrel_launch COMMAND...: starts a program in the background; its pid is in `pid`.
+# fail MESSAGE: stops that program and ends the test as failed.
+tobrel_launch() {
+  "$@" &
+  pid=$!
+}
+fail() {
+  echo "FAIL: $*"
+  kill "$pid" 2>/dev/null
+  exit 1
+}

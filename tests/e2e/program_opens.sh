@@ -10,13 +10,7 @@ source "$here/../../scripts/lib/xvfb.sh"
 tobrel_need_x_tools
 tobrel_start_xvfb 1024x768x24 || exit 1
 
-"$program" &
-pid=$!
-fail() {
-  echo "FAIL: $*"
-  kill "$pid" 2>/dev/null
-  exit 1
-}
+tobrel_launch "$program"
 
 window=$(tobrel_wait_window "$caption") || fail "no window captioned '$caption'"
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -20,13 +20,7 @@ case $layout in
 esac
 shots=$(mktemp -d)
 
-"$program" &
-pid=$!
-fail() {
-  echo "FAIL: $*"
-  kill "$pid" 2>/dev/null
-  exit 1
-}
+tobrel_launch "$program"
 shot() { import -window root "$shots/$1.png" && md5sum <"$shots/$1.png" | cut -d' ' -f1; }
 
 window=$(tobrel_wait_window "Tobrel 5e") || fail "no window captioned 'Tobrel 5e'"
