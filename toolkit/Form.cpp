@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 #include <map>
 #include <vector>
 
@@ -69,8 +70,14 @@ public:
     // Hands the input held during a wait back to the event loop, in the order it came.
     void ReleaseHeld()
     {
-        for (auto& [receiver, event] : held_)
-            if (receiver) QCoreApplication::postEvent(receiver, event.release());
+        // A key goes to the window, which hands it to whatever control has the focus now: the
+        // wait may have moved the focus (a new question gives it to the answer box).
+        QObject* window = form_.HostWidget()->windowHandle();
+        for (auto& [receiver, event] : held_) {
+            const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+            QObject* target = key && window != nullptr ? window : receiver.data();
+            if (target != nullptr) QCoreApplication::postEvent(target, event.release());
+        }
         held_.clear();
     }
 

@@ -253,6 +253,30 @@ TEST(Form, WaitingOnTheSystemClockHoldsInputBackUntilItEnds)
     EXPECT_EQ(keys, 1);
 }
 
+TEST(Form, AKeyHeldBackDuringAWaitGoesToTheControlFocusedWhenItEnds)
+{
+    SystemClock clock;
+    Form f(clock);
+    ComboBox before(f), after(f);
+    ShowActive(f);
+    before.SetFocus();
+    QWindow* window = WindowOf(f)->windowHandle();
+    QTimer::singleShot(10, [&] {
+        ::qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), false, 1);
+        ::qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), false, 1);
+        after.SetFocus();  // what the program does during the wait
+    });
+    int keys = 0;
+    f.OnKeyUp([&](const KeyEvent&) { ++keys; });
+    f.WaitWithoutInput(100);
+    QElapsedTimer guard;
+    guard.start();
+    while (keys == 0 && guard.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(before.Text(), u"");
+    EXPECT_EQ(after.Text(), u"a");
+}
+
 TEST(Timer, UnderAManualClockItTicksOnlyWhenFired)
 {
     ManualClock clock;
