@@ -32,8 +32,6 @@ void ComboBox::AddItem(const std::u16string& item)
     combo->setEditText(kept);
 }
 
-int ComboBox::ItemCount() const { return Combo(Widget())->count(); }
-
 void ComboBox::Choose(int index)
 {
     QComboBox* combo = Combo(Widget());

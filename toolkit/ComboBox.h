@@ -14,7 +14,6 @@ public:
     std::u16string Text() const;
     void SetText(const std::u16string& text);
     void AddItem(const std::u16string& item);
-    int ItemCount() const;
     // Chooses an entry as the user would, running the click handler.
     void Choose(int index);
 };

@@ -87,6 +87,7 @@ TEST_F(Form1Test, TheFirstTwoQuestionsGetExtraTime)
     EXPECT_NEAR(Secondes(F.DureeQuestion), 45, 1e-6);
     Repond(u"5");
     EXPECT_NEAR(Secondes(F.DureeQuestion), 38, 1e-6);
+    EXPECT_EQ(hasard.Reseeds(), 2);  // the draws start again from the clock for each question
     Repond(u"5");
     EXPECT_NEAR(Secondes(F.DureeQuestion), 30, 1e-6);
 }
