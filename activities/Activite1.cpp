@@ -16,13 +16,13 @@ namespace Tobrel {
 
 namespace {
 
-constexpr float Dixième = 0.1f;
-constexpr float Centième = 0.01f;
+constexpr float Dixieme = 0.1f;
+constexpr float Centieme = 0.01f;
 
 // A sum is remembered by its last two digits in hundredths; once more than 80 of them are
 // in memory, those older than the last 40 questions may come back.
 constexpr int Seuil = 80;
-constexpr int Fenêtre = 40;
+constexpr int Fenetre = 40;
 
 constexpr std::u16string_view Marge = u"            ";
 
@@ -44,14 +44,14 @@ double Valeur(std::u16string_view texte)
 }
 
 // How many characters follow the first comma of a caption.
-int DécimalesÉcrites(std::u16string_view caption)
+int DecimalesEcrites(std::u16string_view caption)
 {
     const auto virgule = caption.find(u',');
     return virgule == std::u16string_view::npos ? 0 : static_cast<int>(caption.size() - virgule - 1);
 }
 
 // The decimal digits of a term read as a whole number: 2,3 gives 3, 0,17 gives 17.
-int ChiffresDécimaux(float terme)
+int ChiffresDecimaux(float terme)
 {
     int d = nearest(100 * (terme - PartieEntiere(terme)));
     while (d != 0 && d % 10 == 0) d /= 10;
@@ -60,10 +60,10 @@ int ChiffresDécimaux(float terme)
 
 // What a pupil gets who adds the whole parts, then the decimal digits as if they were
 // whole numbers: 2,7 + 0,18 gives 2.25. Written as built, so 2,3 + 0,17 gives 2.20.
-std::u16string SommeDesPartiesSéparées(float terme1, float terme2)
+std::u16string SommeDesPartiesSeparees(float terme1, float terme2)
 {
     return Entier(PartieEntiere(terme1) + PartieEntiere(terme2)) + u"." +
-           Entier(ChiffresDécimaux(terme1) + ChiffresDécimaux(terme2));
+           Entier(ChiffresDecimaux(terme1) + ChiffresDecimaux(terme2));
 }
 
 }  // namespace
@@ -74,10 +74,10 @@ void Activite1::PrepareQuestion(Form1& F)
 
     int a = 0;
     int b = 0;
-    float échelle1 = Dixième;
-    float échelle2 = Dixième;
+    float echelle1 = Dixieme;
+    float echelle2 = Dixieme;
     double s = 0;
-    int clé = 0;
+    int cle = 0;
     do {
         // Whole numbers ending in 5 to 9 are favoured, so that the decimals carry more often.
         a = 12 + nearest(27 * F.r());
@@ -86,25 +86,25 @@ void Activite1::PrepareQuestion(Form1& F)
         if (DernierChiffre(b) <= 4) a = 5 + PartieEntiere(8 * F.r());
         if (F.r() < 0.5f) std::swap(a, b);
         const int k = nearest(3 * F.r() + 1);
-        échelle1 = k == 2 ? Centième : Dixième;
-        échelle2 = k == 1 ? Centième : Dixième;
-        s = a * static_cast<double>(échelle1) + b * static_cast<double>(échelle2);
-        clé = nearest(100 * s) % 100;
-    } while (DernierChiffre(a) == 0 || DernierChiffre(b) == 0 || !F.CléLibre(clé));
-    F.EnregistreClé(clé, Seuil, Fenêtre);
+        echelle1 = k == 2 ? Centieme : Dixieme;
+        echelle2 = k == 1 ? Centieme : Dixieme;
+        s = a * static_cast<double>(echelle1) + b * static_cast<double>(echelle2);
+        cle = nearest(100 * s) % 100;
+    } while (DernierChiffre(a) == 0 || DernierChiffre(b) == 0 || !F.CleLibre(cle));
+    F.EnregistreCle(cle, Seuil, Fenetre);
 
-    F.Nombre1 = a * échelle1;
-    F.Nombre2 = b * échelle2;
+    F.Nombre1 = a * echelle1;
+    F.Nombre2 = b * echelle2;
     F.AttendueLue = FormePlaine(static_cast<float>(s));
-    F.Attendue = AfficheRéponse(F.AttendueLue);
+    F.Attendue = AfficheReponse(F.AttendueLue);
 
-    F.Nb[0].SetCaption(AfficheRéponse(FormePlaine(F.Nombre1)));
+    F.Nb[0].SetCaption(AfficheReponse(FormePlaine(F.Nombre1)));
     F.Nb[1].SetCaption(u"+");
-    F.Nb[2].SetCaption(AfficheRéponse(FormePlaine(F.Nombre2)));
+    F.Nb[2].SetCaption(AfficheReponse(FormePlaine(F.Nombre2)));
     F.Nb[3].SetCaption(u"=");
     F.Nb[4].SetCaption(u"");
     for (int i = 1; i <= 4; ++i) F.Nb[i].SetLeft(F.Nb[i - 1].Left() + F.Nb[i - 1].Width() + 120 * F.Echelle);
-    F.RéponseBox.SetLeft(F.Nb[4].Left());
+    F.ReponseBox.SetLeft(F.Nb[4].Left());
     for (int i = 0; i <= 3; ++i) F.Nb[i].Show();
 }
 
@@ -119,24 +119,24 @@ void Activite1::EcritCorrection(Form1& F)
     toolkit::DrawingBox& C = F.Commentaire;
     const auto descend = [&C](float fois) { C.SetCurrentY(C.CurrentY() + fois * C.TextHeight(u"I")); };
 
-    const bool enDixièmes = std::max(DécimalesÉcrites(F.Nb[0].Caption()), DécimalesÉcrites(F.Nb[2].Caption())) == 1;
-    const std::u16string unité = enDixièmes ? u" dixièmes" : u" centièmes";
-    const int facteur = enDixièmes ? 10 : 100;
+    const bool enDixiemes = std::max(DecimalesEcrites(F.Nb[0].Caption()), DecimalesEcrites(F.Nb[2].Caption())) == 1;
+    const std::u16string unite = enDixiemes ? u" dixièmes" : u" centièmes";
+    const int facteur = enDixiemes ? 10 : 100;
 
     // The pupil who added the parts separately is told how not to fall into it again.
-    const std::u16string ouverture = SommeDesPartiesSéparées(F.Nombre1, F.Nombre2) == F.SaisieLue
+    const std::u16string ouverture = SommeDesPartiesSeparees(F.Nombre1, F.Nombre2) == F.SaisieLue
                                          ? u"Pour ne plus te tromper, tu peux compter en"
                                          : u"Pour trouver la réponse, tu peux compter en";
-    C.PrintLine(ouverture + unité);
+    C.PrintLine(ouverture + unite);
     descend(0.3f);
 
     const std::u16string marge(Marge);
-    C.PrintLine(marge + u"•  " + F.Nb[0].Caption() + u"  c'est " + TexteNombre(facteur * F.Nombre1) + unité);
-    C.PrintLine(marge + u"•  " + F.Nb[2].Caption() + u"  c'est " + TexteNombre(facteur * F.Nombre2) + unité);
+    C.PrintLine(marge + u"•  " + F.Nb[0].Caption() + u"  c'est " + TexteNombre(facteur * F.Nombre1) + unite);
+    C.PrintLine(marge + u"•  " + F.Nb[2].Caption() + u"  c'est " + TexteNombre(facteur * F.Nombre2) + unite);
     descend(0.15f);
 
-    C.PrintLine(u"     “" + FormePlaine(facteur * F.Nombre1) + unité + u"” + “" + FormePlaine(facteur * F.Nombre2) +
-                unité + u"” = “" + FormePlaine((F.Nombre1 + F.Nombre2) * facteur) + unité + u"”");
+    C.PrintLine(u"     “" + FormePlaine(facteur * F.Nombre1) + unite + u"” + “" + FormePlaine(facteur * F.Nombre2) +
+                unite + u"” = “" + FormePlaine((F.Nombre1 + F.Nombre2) * facteur) + unite + u"”");
     descend(0.15f);
 
     C.PrintLine(marge + u"La bonne réponse est donc " + TexteLocal(Valeur(F.AttendueLue)));

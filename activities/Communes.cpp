@@ -12,7 +12,7 @@ void RecopieReponse(Form1& F)
 
 void MontreBonneReponse(Form1& F)
 {
-    F.BonneRéponse.SetCaption(F.Nb[0].Caption() + u" " + F.Nb[1].Caption() + u" " + F.Nb[2].Caption() + u" " +
+    F.BonneReponse.SetCaption(F.Nb[0].Caption() + u" " + F.Nb[1].Caption() + u" " + F.Nb[2].Caption() + u" " +
                               F.Nb[3].Caption() + u" " + F.Attendue);
 }
 

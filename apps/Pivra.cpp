@@ -8,7 +8,7 @@ int main(int argc, char** argv)
 {
     toolkit::Application application(argc, argv);
     toolkit::SystemClock horloge;
-    Pivra::Form1 fenetre(horloge, Pivra::PIVRA_SERIE::Réglages);
+    Pivra::Form1 fenetre(horloge, Pivra::PIVRA_SERIE::Reglages);
     fenetre.Load();
     fenetre.Show();
     return application.Run();

@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     if (std::strcmp(quoi, "Pivra5_10") == 0) {
         toolkit::Application app(argc, argv);
         toolkit::SystemClock horloge;
-        Pivra::Form1 fenetre(horloge, Pivra::Pivra5_10::Réglages);
+        Pivra::Form1 fenetre(horloge, Pivra::Pivra5_10::Reglages);
         fenetre.Surface().Widget()->installEventFilter(&peinture);
         fenetre.Load();
         fenetre.Show();

@@ -20,16 +20,16 @@ double ValeurPartie(std::u16string_view partie)
 
 double Duree(std::u16string_view hms)
 {
-    constexpr std::array<double, 3> secondesParUnité{3600.0, 60.0, 1.0};
+    constexpr std::array<double, 3> secondesParUnite{3600.0, 60.0, 1.0};
 
     double secondes = 0.0;
-    std::size_t début = 0;
-    for (const double unité : secondesParUnité) {
-        const auto fin = hms.find(u':', début);
-        const auto longueur = fin == std::u16string_view::npos ? std::u16string_view::npos : fin - début;
-        secondes += unité * ValeurPartie(hms.substr(début, longueur));
+    std::size_t debut = 0;
+    for (const double unite : secondesParUnite) {
+        const auto fin = hms.find(u':', debut);
+        const auto longueur = fin == std::u16string_view::npos ? std::u16string_view::npos : fin - debut;
+        secondes += unite * ValeurPartie(hms.substr(debut, longueur));
         if (fin == std::u16string_view::npos) break;
-        début = fin + 1;
+        debut = fin + 1;
     }
     return secondes / 86400.0;
 }

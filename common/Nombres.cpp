@@ -16,7 +16,7 @@ constexpr int ChiffresDouble = 15;
 // trailing zeros dropped. printf's exponent form does the correct rounding of
 // the exact binary value; the positional text is rebuilt from its mantissa
 // and exponent.
-std::u16string Écrit(double x, int chiffres, std::u16string_view signePositif, bool zéroDevant, char16_t séparateur)
+std::u16string Ecrit(double x, int chiffres, std::u16string_view signePositif, bool zeroDevant, char16_t separateur)
 {
     if (!std::isfinite(x)) {
         const char16_t* nom = std::isnan(x) ? u"nan" : u"inf";
@@ -35,8 +35,8 @@ std::u16string Écrit(double x, int chiffres, std::u16string_view signePositif, 
     std::snprintf(tampon, sizeof tampon, "%.*e", chiffres - 1, x);
 
     const char* p = tampon;
-    const bool négatif = *p == '-';
-    if (négatif) ++p;
+    const bool negatif = *p == '-';
+    if (negatif) ++p;
     char mantisse[32];
     int longueur = 0;
     for (; *p != '\0' && *p != 'e'; ++p)
@@ -44,7 +44,7 @@ std::u16string Écrit(double x, int chiffres, std::u16string_view signePositif, 
     const int exposant = *p == 'e' ? std::atoi(p + 1) : 0;
     while (longueur > 1 && mantisse[longueur - 1] == '0') --longueur;
 
-    if (négatif)
+    if (negatif)
         texte.push_back(u'-');
     else
         texte.append(signePositif);
@@ -56,13 +56,13 @@ std::u16string Écrit(double x, int chiffres, std::u16string_view signePositif, 
     };
     if (exposant >= 0) {
         for (int puissance = exposant; puissance >= 0; --puissance) texte.push_back(chiffre(puissance));
-    } else if (zéroDevant) {
+    } else if (zeroDevant) {
         texte.push_back(u'0');
     }
-    const int dernièrePuissance = exposant - (longueur - 1);
-    if (dernièrePuissance < 0) {
-        texte.push_back(séparateur);
-        for (int puissance = -1; puissance >= dernièrePuissance; --puissance)
+    const int dernierePuissance = exposant - (longueur - 1);
+    if (dernierePuissance < 0) {
+        texte.push_back(separateur);
+        for (int puissance = -1; puissance >= dernierePuissance; --puissance)
             texte.push_back(puissance > exposant ? u'0' : chiffre(puissance));
     }
     return texte;
@@ -70,11 +70,11 @@ std::u16string Écrit(double x, int chiffres, std::u16string_view signePositif, 
 
 std::u16string SansEspaces(std::u16string_view texte)
 {
-    std::u16string résultat;
-    résultat.reserve(texte.size());
+    std::u16string resultat;
+    resultat.reserve(texte.size());
     for (const char16_t c : texte)
-        if (c != u' ') résultat.push_back(c);
-    return résultat;
+        if (c != u' ') resultat.push_back(c);
+    return resultat;
 }
 
 void RemplacePremier(std::u16string& texte, char16_t ancien, char16_t nouveau)
@@ -98,14 +98,14 @@ std::u16string LitNombre(std::u16string_view texte)
     RemplacePremier(t, u',', u'.');
 
     bool ouvrante = false;
-    bool négatif = false;
+    bool negatif = false;
     bool fermante = false;
     if (!t.empty() && t.front() == u'(') {
         ouvrante = true;
         t.erase(0, 1);
     }
     if (!t.empty() && (t.front() == u'-' || t.front() == TiretMoins)) {
-        négatif = true;
+        negatif = true;
         t.erase(0, 1);
     }
     if (!t.empty() && t.back() == u')') {
@@ -123,16 +123,16 @@ std::u16string LitNombre(std::u16string_view texte)
     // Only zeros were typed: that is zero, and zero has no sign.
     if (t.empty() && avaitChiffre) {
         t.push_back(u'0');
-        négatif = false;
+        negatif = false;
     }
 
-    if (négatif) t.insert(0, 1, u'-');
+    if (negatif) t.insert(0, 1, u'-');
     if (ouvrante) t.insert(0, 1, u'(');
     if (fermante) t.push_back(u')');
     return t;
 }
 
-std::u16string AfficheRéponse(std::u16string_view texte)
+std::u16string AfficheReponse(std::u16string_view texte)
 {
     std::u16string t = SansEspaces(texte);
     RemplacePremier(t, u'.', u',');
@@ -148,11 +148,11 @@ std::u16string AfficheRéponse(std::u16string_view texte)
     return t;
 }
 
-std::u16string TexteNombre(float x) { return Écrit(x, ChiffresFloat, u" ", false, u'.'); }
-std::u16string TexteNombre(double x) { return Écrit(x, ChiffresDouble, u" ", false, u'.'); }
+std::u16string TexteNombre(float x) { return Ecrit(x, ChiffresFloat, u" ", false, u'.'); }
+std::u16string TexteNombre(double x) { return Ecrit(x, ChiffresDouble, u" ", false, u'.'); }
 
-std::u16string FormePlaine(float x) { return Écrit(x, ChiffresFloat, u"", false, u'.'); }
-std::u16string FormePlaine(double x) { return Écrit(x, ChiffresDouble, u"", false, u'.'); }
+std::u16string FormePlaine(float x) { return Ecrit(x, ChiffresFloat, u"", false, u'.'); }
+std::u16string FormePlaine(double x) { return Ecrit(x, ChiffresDouble, u"", false, u'.'); }
 
-std::u16string TexteLocal(float x) { return Écrit(x, ChiffresFloat, u"", true, u','); }
-std::u16string TexteLocal(double x) { return Écrit(x, ChiffresDouble, u"", true, u','); }
+std::u16string TexteLocal(float x) { return Ecrit(x, ChiffresFloat, u"", true, u','); }
+std::u16string TexteLocal(double x) { return Ecrit(x, ChiffresDouble, u"", true, u','); }

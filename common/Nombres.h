@@ -13,7 +13,7 @@
 std::u16string LitNombre(std::u16string_view texte);
 
 // Turns a plain-form answer into the display form shown to the pupil.
-std::u16string AfficheRéponse(std::u16string_view texte);
+std::u16string AfficheReponse(std::u16string_view texte);
 
 // Positional decimal with 7 (float) or 15 (double) significant digits, no
 // trailing zeros, no zero before the point below one, "-" before a negative

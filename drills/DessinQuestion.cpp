@@ -15,7 +15,7 @@ constexpr float PasPolice = 0.75f;
 // The platform draws nothing smaller: an area too small for any text stops the fitting here.
 constexpr float PlusPetiteTaille = 0.75f;
 
-char16_t CommeDessiné(char16_t c)
+char16_t CommeDessine(char16_t c)
 {
     switch (c) {
     case u'*': return u'\u00D7';
@@ -24,7 +24,7 @@ char16_t CommeDessiné(char16_t c)
     }
 }
 
-bool OuvreRégion(std::u16string_view entrée, std::size_t i) { return i + 1 < entrée.size() && entrée[i + 1] == u'R'; }
+bool OuvreRegion(std::u16string_view entree, std::size_t i) { return i + 1 < entree.size() && entree[i + 1] == u'R'; }
 
 bool Tient(const toolkit::DrawingBox& zone, std::u16string_view texte)
 {
@@ -72,22 +72,22 @@ void AjusteLaTaille(toolkit::DrawingBox& zone, std::u16string_view texte)
 
 }  // namespace
 
-std::u16string TexteMesure(std::u16string_view entrée)
+std::u16string TexteMesure(std::u16string_view entree)
 {
     std::u16string texte;
-    for (std::size_t i = 0; i < entrée.size(); ++i) {
-        if (entrée[i] != u'$') {
-            texte += CommeDessiné(entrée[i]);
-        } else if (OuvreRégion(entrée, i)) {
+    for (std::size_t i = 0; i < entree.size(); ++i) {
+        if (entree[i] != u'$') {
+            texte += CommeDessine(entree[i]);
+        } else if (OuvreRegion(entree, i)) {
             ++i;
         }
     }
     return texte;
 }
 
-void DessineEntrée(toolkit::DrawingBox& zone, std::u16string_view entrée, float taille)
+void DessineEntree(toolkit::DrawingBox& zone, std::u16string_view entree, float taille)
 {
-    const std::u16string T = TexteMesure(entrée);
+    const std::u16string T = TexteMesure(entree);
     zone.SetKeptDrawing(true);
     zone.SetFont({u"Verdana", taille});
     AjusteLaTaille(zone, T);
@@ -101,18 +101,18 @@ void DessineEntrée(toolkit::DrawingBox& zone, std::u16string_view entrée, floa
         zone.Print(enAttente);
         enAttente.clear();
     };
-    for (std::size_t i = 0; i < entrée.size(); ++i) {
-        const char16_t c = entrée[i];
+    for (std::size_t i = 0; i < entree.size(); ++i) {
+        const char16_t c = entree[i];
         if (c == u'$') {
             imprime();
-            const bool ouvre = OuvreRégion(entrée, i);
+            const bool ouvre = OuvreRegion(entree, i);
             zone.SetForeColor(ouvre ? Rouge : Noir);
             if (ouvre) ++i;
         } else if (c == u'x') {
             imprime();
             DessineInconnue(zone);
         } else {
-            enAttente += CommeDessiné(c);
+            enAttente += CommeDessine(c);
         }
     }
     imprime();

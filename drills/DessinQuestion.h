@@ -15,10 +15,10 @@ namespace Pivra {
 
 // The text the entry shows, marks removed and signs replaced: what is measured to fit and
 // centre it.
-std::u16string TexteMesure(std::u16string_view entrée);
+std::u16string TexteMesure(std::u16string_view entree);
 
 // Draws the entry on one line, centred in the area, at the largest size that fits from
 // `taille` points down in steps of 0.75 point.
-void DessineEntrée(toolkit::DrawingBox& zone, std::u16string_view entrée, float taille);
+void DessineEntree(toolkit::DrawingBox& zone, std::u16string_view entree, float taille);
 
 }  // namespace Pivra

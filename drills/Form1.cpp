@@ -26,7 +26,7 @@ constexpr toolkit::Rgb Rouge{255, 0, 0};
 
 constexpr int ToucheC = 67;
 
-std::u16string EnDécimal(int n)
+std::u16string EnDecimal(int n)
 {
     const std::string chiffres = std::to_string(n);
     return {chiffres.begin(), chiffres.end()};
@@ -36,12 +36,12 @@ std::u16string EnDécimal(int n)
 // makes a question's full time fill the bar exactly instead of a hair short of it.
 double EnSecondes(double jours) { return std::round(jours / UneSeconde); }
 
-void PrépareEtiquette(toolkit::Label& étiquette, std::u16string_view texte, toolkit::Rgb couleur)
+void PrepareEtiquette(toolkit::Label& etiquette, std::u16string_view texte, toolkit::Rgb couleur)
 {
-    étiquette.SetCaption(std::u16string(texte));
-    étiquette.SetFont({u"Comic Sans MS", 8.25f});
-    étiquette.SetForeColor(couleur);
-    étiquette.SetTransparent(true);
+    etiquette.SetCaption(std::u16string(texte));
+    etiquette.SetFont({u"Comic Sans MS", 8.25f});
+    etiquette.SetForeColor(couleur);
+    etiquette.SetTransparent(true);
 }
 
 }  // namespace
@@ -54,20 +54,20 @@ Form1::Form1(toolkit::Clock& horloge, const Serie& serie)
     SetCaption(u"Pivra");
     SetBackColor(FondFenetre);
 
-    PrépareEtiquette(Label1, u"Maths 5e", Marine);
-    PrépareEtiquette(Label2, serie.Titre, Marine);
+    PrepareEtiquette(Label1, u"Maths 5e", Marine);
+    PrepareEtiquette(Label2, serie.Titre, Marine);
     Label2.SetToolTip(std::u16string(serie.AideInitiale));
     Shape1.Move(15, 15);
     Shape1.SetBorderColor(Blanc);
     Shape1.SetBorderWidth(3);
 
-    PrépareEtiquette(Label3, u"Exemple", BleuFonce);
-    PrépareEtiquette(Label4, u"Exemple", BleuClair);
+    PrepareEtiquette(Label3, u"Exemple", BleuFonce);
+    PrepareEtiquette(Label4, u"Exemple", BleuClair);
     // The light copy shows up and to the left of the dark heading, which stays in front.
     Label3.BringToFront();
     if (!serie.Consigne.empty()) {
         Label7 = std::make_unique<toolkit::Label>(*this);
-        PrépareEtiquette(*Label7, serie.Consigne, Marine);
+        PrepareEtiquette(*Label7, serie.Consigne, Marine);
     }
 
     Shape2.SetLeft(180);
@@ -80,10 +80,10 @@ Form1::Form1(toolkit::Clock& horloge, const Serie& serie)
     Picture1.SetFontName(u"Verdana");
     if (serie.ZoneGardeLeFocus) Picture1.OnLostFocus([this](toolkit::Control*) { Picture1.SetFocus(); });
 
-    PrépareEtiquette(Label5, serie.LigneDepart, Marine);
-    PrépareEtiquette(Label6, u"de cette série. Clique ici pour commencer.", Marine);
-    Label5.OnClick([this] { ClicDépart(); });
-    Label6.OnClick([this] { ClicDépart(); });
+    PrepareEtiquette(Label5, serie.LigneDepart, Marine);
+    PrepareEtiquette(Label6, u"de cette série. Clique ici pour commencer.", Marine);
+    Label5.OnClick([this] { ClicDepart(); });
+    Label6.OnClick([this] { ClicDepart(); });
 
     Barre.SetBorder(true);
     Barre.SetBackColor(Vert);
@@ -98,7 +98,7 @@ Form1::Form1(toolkit::Clock& horloge, const Serie& serie)
     PictLogo.SetForeColor(CouleurLogo);
     PictLogo.SetFontName(u"Comic Sans MS");
 
-    OnKeyDown([this](const toolkit::KeyEvent& touche) { ToucheEnfoncée(touche); });
+    OnKeyDown([this](const toolkit::KeyEvent& touche) { ToucheEnfoncee(touche); });
 }
 
 void Form1::Load()
@@ -163,7 +163,7 @@ void Form1::Load()
         Label7->SetLeft(Label4.Left());
     }
 
-    serie_.ProcédureDonnées(*this);
+    serie_.ProcedureDonnees(*this);
 
     Picture1.Move(Shape2.Left() + 180 * k, Shape2.Top() + 180 * k, Shape2.Width() - 360 * k, Shape2.Height() - 360 * k);
     DessineLogo(PictLogo, k, 14);
@@ -177,12 +177,12 @@ void Form1::Load()
 
 void Form1::PourAfficherQuestion(int Num)
 {
-    DessineEntrée(Picture1, Questions.at(static_cast<std::size_t>(Num)), Label3.FontSize() * serie_.FacteurPolice);
+    DessineEntree(Picture1, Questions.at(static_cast<std::size_t>(Num)), Label3.FontSize() * serie_.FacteurPolice);
 }
 
-void Form1::AfficheTitreQuestion(int numéro)
+void Form1::AfficheTitreQuestion(int numero)
 {
-    Label3.SetCaption(u"Question n°" + EnDécimal(numéro));
+    Label3.SetCaption(u"Question n°" + EnDecimal(numero));
     Label4.SetCaption(Label3.Caption());
 }
 
@@ -202,7 +202,7 @@ void Form1::PourChangerQuestion()
     if (!TempsLibre) {
         Label2.SetToolTip(u"");
     } else if (NumQuestion < NbQuestionsSerie) {
-        Label2.SetToolTip(u"Taper C pour passer à la question " + EnDécimal(NumQuestion + 1));
+        Label2.SetToolTip(u"Taper C pour passer à la question " + EnDecimal(NumQuestion + 1));
     } else {
         Label2.SetToolTip(u"Taper C pour voir le mot FIN");
     }
@@ -210,7 +210,7 @@ void Form1::PourChangerQuestion()
     if (Label7) Label7->Show();
 }
 
-void Form1::ClicDépart()
+void Form1::ClicDepart()
 {
     Label5.Hide();
     Label6.Hide();
@@ -220,7 +220,7 @@ void Form1::ClicDépart()
     if (!TempsLibre) Timer1.SetEnabled(true);
 }
 
-void Form1::ToucheEnfoncée(const toolkit::KeyEvent& touche)
+void Form1::ToucheEnfoncee(const toolkit::KeyEvent& touche)
 {
     if (touche.code != ToucheC) return;
     if (NumQuestion == 0) {
@@ -240,12 +240,12 @@ void Form1::ToucheEnfoncée(const toolkit::KeyEvent& touche)
 void Form1::TopHorloge()
 {
     const double maintenant = GetClock().Now();
-    const double écoulé = maintenant - DebutQuestion;
-    const float intérieur = Barre.InnerWidth();
+    const double ecoule = maintenant - DebutQuestion;
+    const float interieur = Barre.InnerWidth();
     const float rempli = Temps.Width();
 
-    if (rempli < intérieur && Pause == 0 && !EntreQuestions) {
-        Temps.SetWidth(static_cast<float>(EnSecondes(écoulé) / EnSecondes(DureeQuestion)) * intérieur);
+    if (rempli < interieur && Pause == 0 && !EntreQuestions) {
+        Temps.SetWidth(static_cast<float>(EnSecondes(ecoule) / EnSecondes(DureeQuestion)) * interieur);
         if (Temps.Width() > 0 && !Temps.IsShown()) Temps.Show();
     } else if (Pause == 0 && !EntreQuestions) {
         // Time is up: the bar was already full when this tick came.

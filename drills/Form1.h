@@ -29,8 +29,8 @@ public:
     void PourAfficherQuestion(int Num);
 
     // Event handlers, also run by tests.
-    void ClicDépart();
-    void ToucheEnfoncée(const toolkit::KeyEvent& touche);
+    void ClicDepart();
+    void ToucheEnfoncee(const toolkit::KeyEvent& touche);
     void TopHorloge();
 
     // Module state.
@@ -60,7 +60,7 @@ public:
     toolkit::DrawingBox PictLogo;
 
 private:
-    void AfficheTitreQuestion(int numéro);
+    void AfficheTitreQuestion(int numero);
 
     const Serie& serie_;
 };

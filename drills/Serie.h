@@ -15,7 +15,7 @@ struct Serie {
     std::u16string_view LigneDepart;   // caption of Label5, the first line of the start text
     float FacteurPolice;               // the question font starts at the heading's size times this
     bool ZoneGardeLeFocus;             // Picture1 takes the keyboard focus back whenever it loses it
-    void (*ProcédureDonnées)(Form1&);  // sets NbQuestionsSerie, DureeQuestion, Questions, NumQuestion
+    void (*ProcedureDonnees)(Form1&);  // sets NbQuestionsSerie, DureeQuestion, Questions, NumQuestion
 };
 
 }  // namespace Pivra

@@ -249,9 +249,9 @@ void PlaceLesControles(Form1& F)
     const float SH = F.InnerHeight();
 
     F.Fin.SetFontSize(TP);
-    F.RéponseBox.SetFontSize(PartieEntiere(E * 32) * 0.75f);
+    F.ReponseBox.SetFontSize(PartieEntiere(E * 32) * 0.75f);
     // During an activity the answer box keeps the width its activity gave it.
-    if (F.Menu.IsShown()) F.RéponseBox.SetWidth(1800 * E);
+    if (F.Menu.IsShown()) F.ReponseBox.SetWidth(1800 * E);
 
     PlaceBandeauDuHaut(F, E, SW);
     PlaceBandeauDuBas(F, E, SW, SH);

@@ -74,8 +74,8 @@ Form1::Form1(toolkit::Clock& horloge, toolkit::Random& hasard)
     : toolkit::Form(horloge), Bandeau(*this), LabelTitreExo(Bandeau[1]), Options(Bandeau[1]), Rapide(Bandeau[1]),
       EtiBarre(Bandeau[0]), Barre(Bandeau[0]), Progression(Barre[0]), Temps(Barre[1]), Score(Barre[2]), Menu(*this),
       EtiMenu(Menu), TitreMenu(Menu), LblEnonceQuestion(*this), Commentaire(*this), Dessin(*this), Nb(*this),
-      RéponseBox(*this), Label1(*this), Label2(*this), Faux(*this), BonneRéponse(*this), Bravo(*this), Fin(*this),
-      Quitter(*this), Vu(*this), EntréeRéponse(*this), PictZoom(*this), LblZoom(PictZoom), LblForme(PictZoom),
+      ReponseBox(*this), Label1(*this), Label2(*this), Faux(*this), BonneReponse(*this), Bravo(*this), Fin(*this),
+      Quitter(*this), Vu(*this), EntreeReponse(*this), PictZoom(*this), LblZoom(PictZoom), LblForme(PictZoom),
       PictLogo(*this), Timer1(*this), tirage_(hasard)
 {
     ConstruitControles();
@@ -162,14 +162,14 @@ void Form1::ConstruitControles()
         n.SetForeColor(Couleur::Noir);
         n.Hide();
     }
-    RéponseBox.SetBorder(false);
-    RéponseBox.SetBackColor(Couleur::Fond);
-    RéponseBox.SetForeColor(Couleur::Marine);
-    RéponseBox.Hide();
-    RéponseBox.OnLostFocus([this](toolkit::Control* suivant) {
+    ReponseBox.SetBorder(false);
+    ReponseBox.SetBackColor(Couleur::Fond);
+    ReponseBox.SetForeColor(Couleur::Marine);
+    ReponseBox.Hide();
+    ReponseBox.OnLostFocus([this](toolkit::Control* suivant) {
         // The answer box keeps the focus while a question waits, except for the hidden
         // button that sends the answer.
-        if (RéponseBox.IsShown() && (Saisie.empty() || suivant != &EntréeRéponse)) RéponseBox.SetFocus();
+        if (ReponseBox.IsShown() && (Saisie.empty() || suivant != &EntreeReponse)) ReponseBox.SetFocus();
     });
 
     Dessin.SetBackColor(Couleur::Fond);
@@ -182,8 +182,8 @@ void Form1::ConstruitControles()
     Label2.Hide();
     texte(Faux, u"", Couleur::RougeFonce, 9.75f);
     Faux.Hide();
-    BonneRéponse.SetForeColor(Couleur::RougeReponse);
-    BonneRéponse.Hide();
+    BonneReponse.SetForeColor(Couleur::RougeReponse);
+    BonneReponse.Hide();
     texte(Bravo, u"Très Bien. C'est juste, on continue !", Couleur::VertBravo, 9.75f);
     Bravo.SetAlignment(Alignment::Center);
     Bravo.Hide();
@@ -199,8 +199,8 @@ void Form1::ConstruitControles()
     Quitter.SetCaption(u"(Quitter)");
     Quitter.OnClick([this] { ClicQuitter(); });
     Vu.SetCaption(u"&Vu");
-    EntréeRéponse.SetCaption(u"(Entrée)");
-    EntréeRéponse.OnClick([this] { ClicEntréeRéponse(); });
+    EntreeReponse.SetCaption(u"(Entrée)");
+    EntreeReponse.OnClick([this] { ClicEntreeReponse(); });
 
     PictZoom.SetBackColor(Couleur::Gris);
     PictZoom.Move(0, 0, 3210, 1080);
@@ -227,7 +227,7 @@ void Form1::ConstruitControles()
 
     Timer1.SetEnabled(false);
     Timer1.OnTimer([this] { TopHorloge(); });
-    OnKeyUp([this](const KeyEvent& touche) { ToucheRelâchée(touche); });
+    OnKeyUp([this](const KeyEvent& touche) { ToucheRelachee(touche); });
     OnResize([this] {
         if (miseEnPage_) miseEnPage_->Redimensionne(*this);
     });
@@ -238,7 +238,7 @@ void Form1::Load()
 {
     Quitter.SetTop(-2 * Quitter.Height());
     Vu.SetLeft(-(Vu.Width() + 15));
-    EntréeRéponse.SetLeft(-(EntréeRéponse.Width() + 15));
+    EntreeReponse.SetLeft(-(EntreeReponse.Width() + 15));
 
     Temps.SetWidth(0);
     for (int i = 0; i < 9; ++i) BonnesParActivite[static_cast<std::size_t>(i)] = ValeurEntiere(EtiMenu[i].Tag());
@@ -274,8 +274,8 @@ void Form1::AfficheMenu()
     Timer1.SetEnabled(false);
     Timer1.SetInterval(0);
     for (toolkit::Control* c :
-         std::initializer_list<toolkit::Control*>{&Vu, &RéponseBox, &Faux, &Commentaire, &Fin, &LblEnonceQuestion,
-                                                  &EntréeRéponse, &Label1, &Dessin, &BonneRéponse, &Label2})
+         std::initializer_list<toolkit::Control*>{&Vu, &ReponseBox, &Faux, &Commentaire, &Fin, &LblEnonceQuestion,
+                                                  &EntreeReponse, &Label1, &Dessin, &BonneReponse, &Label2})
         c->Hide();
     for (toolkit::Label& n : Nb) n.Hide();
     for (int i = 0; i < 3; ++i) {
@@ -331,8 +331,8 @@ void Form1::ClicEtiMenu(int Index)
     Bandeau[0].Show();
     Bandeau[1].Show();
     Nb[0].SetTag(u"");
-    BonneRéponse.SetFontSize(PartieEntiere(26 * Echelle) * 0.75f);
-    BonneRéponse.SetAutoSize(true);
+    BonneReponse.SetFontSize(PartieEntiere(26 * Echelle) * 0.75f);
+    BonneReponse.SetAutoSize(true);
 
     LabelTitreExo.SetCaption(EtiMenu[Index].Caption().substr(4));
     LabelTitreExo.Fit();
@@ -347,7 +347,7 @@ void Form1::ClicEtiMenu(int Index)
     const float largeur = InnerWidth();
     const float hauteur = InnerHeight();
     LblEnonceQuestion.Move(0.2f * largeur, 0.15f * hauteur);
-    RéponseBox.SetWidth(1800 * Echelle);
+    ReponseBox.SetWidth(1800 * Echelle);
     Nb[0].SetTop(0.225f * hauteur);
     Label1.SetCaption(u"Donne ta réponse puis tape la touche Entrée");
     Commentaire.SetForeColor(Couleur::TexteCorrection);
@@ -399,15 +399,15 @@ void Form1::ClicEtiMenu(int Index)
         break;
     }
     LblEnonceQuestion.SetCaption(enonce);
-    RéponseBox.SetMaxLength(longueurMax);
+    ReponseBox.SetMaxLength(longueurMax);
 
     Faux.Move(LblEnonceQuestion.Left(), 0.36f * hauteur);
-    BonneRéponse.Move(Nb[0].Left(), 0.42f * hauteur);
+    BonneReponse.Move(Nb[0].Left(), 0.42f * hauteur);
     Commentaire.Move(Nb[0].Left(), 0.51f * hauteur, 0.57f * largeur, 10 * Commentaire.TextHeight(u"o"));
     Label2.SetTop(hauteur - Bandeau[0].Height() - Label2.Height() - 270 * Echelle);
     LblEnonceQuestion.Fit();
     LblEnonceQuestion.Show();
-    RéponseBox.SetTop(Nb[0].Top());
+    ReponseBox.SetTop(Nb[0].Top());
 
     Repaint();
     NouvelleQuestion();
@@ -420,17 +420,17 @@ void Form1::NouvelleQuestion()
     SaisieLue = u"F";
     Attendue = u"G";
     Saisie.clear();
-    RéponseBox.SetText(u"");
+    ReponseBox.SetText(u"");
 
-    for (toolkit::Control* c : std::initializer_list<toolkit::Control*>{&Label2, &RéponseBox, &Vu, &Temps, &Bravo,
-                                                                        &Faux, &BonneRéponse, &Commentaire, &Dessin})
+    for (toolkit::Control* c : std::initializer_list<toolkit::Control*>{&Label2, &ReponseBox, &Vu, &Temps, &Bravo,
+                                                                        &Faux, &BonneReponse, &Commentaire, &Dessin})
         c->Hide();
     for (toolkit::Label& n : Nb) n.Hide();
     Temps.SetWidth(0);
 
     tirage_.Reinitialise(GetClock().Now());
     Repaint();
-    RéponseBox.SetEnabled(true);
+    ReponseBox.SetEnabled(true);
 
     Tobrel::Activite* activite = ActiviteEnCours();
     if (activite == nullptr) return;
@@ -454,15 +454,15 @@ void Form1::NouvelleQuestion()
     Barre[1].Show();
     ++NbQuestions;
 
-    RéponseBox.Show();
-    EntréeRéponse.Show();
+    ReponseBox.Show();
+    EntreeReponse.Show();
     Label1.Show();
     Repaint();
 
     DebutQuestion = GetClock().Now();
     Timer1.SetInterval(200);
     Timer1.SetEnabled(true);
-    RéponseBox.SetFocus();
+    ReponseBox.SetFocus();
 }
 
 // The worked example that opens the products in line: the product is on show, its
@@ -550,8 +550,8 @@ void Form1::MontreExemple()
 void Form1::VerifieReponse()
 {
     Timer1.SetEnabled(false);
-    RéponseBox.Hide();
-    RéponseBox.SetEnabled(false);
+    ReponseBox.Hide();
+    ReponseBox.SetEnabled(false);
 
     if (Saisie == u"Fin") {
         SaisieLue = u"Fin";
@@ -570,7 +570,7 @@ void Form1::VerifieReponse()
     Barre[2].Show();
 
     if (SaisieLue == AttendueLue) {
-        BonneReponse();
+        ReponseJuste();
     } else {
         MauvaiseReponse();
     }
@@ -602,7 +602,7 @@ void Form1::NoteDeSimplification()
     Commentaire.Show();
 }
 
-void Form1::BonneReponse()
+void Form1::ReponseJuste()
 {
     ++NbBonnes;
     Progression.SetWidth(static_cast<float>(NbBonnes) / static_cast<float>(BonnesDemandees) * Barre[0].InnerWidth());
@@ -667,8 +667,8 @@ void Form1::MauvaiseReponse()
 
     Tobrel::Activite* activite = ActiviteEnCours();
     if (activite != nullptr) activite->MontreBonneReponse(*this);
-    BonneRéponse.SetForeColor(Couleur::RougeReponse);
-    BonneRéponse.Show();
+    BonneReponse.SetForeColor(Couleur::RougeReponse);
+    BonneReponse.Show();
 
     Commentaire.SetKeptDrawing(true);
     Commentaire.SetForeColor(Couleur::TexteCorrection);
@@ -761,8 +761,8 @@ void Form1::TopHorloge()
         Timer1.SetEnabled(false);
         TempsEcoule = VRAI;
         Temps.SetWidth(Barre[1].InnerWidth());
-        RéponseBox.Hide();
-        EntréeRéponse.Hide();
+        ReponseBox.Hide();
+        EntreeReponse.Hide();
         Label1.Hide();
         VerifieReponse();
     }
@@ -794,18 +794,18 @@ void Form1::ClicOptions()
     PictZoom.Show();
 }
 
-void Form1::ClicEntréeRéponse()
+void Form1::ClicEntreeReponse()
 {
-    if (Saisie != u"Fin" && RéponseBox.Text().empty()) return;
+    if (Saisie != u"Fin" && ReponseBox.Text().empty()) return;
     Timer1.SetInterval(0);
-    EntréeRéponse.Hide();
-    RéponseBox.Hide();
+    EntreeReponse.Hide();
+    ReponseBox.Hide();
     Label1.Hide();
     Repaint();
     VerifieReponse();
 }
 
-void Form1::ToucheRelâchée(const KeyEvent& touche)
+void Form1::ToucheRelachee(const KeyEvent& touche)
 {
     const int code = touche.code;
     if (Nb[5].Caption() == u"Exemple" && Activite == 5 && code == toolkit::vk::Space) {
@@ -831,7 +831,7 @@ void Form1::ToucheRelâchée(const KeyEvent& touche)
     if (Vu.IsShown()) {
         if (!Fin.IsShown() && code == toolkit::vk::Space && Label2.IsShown()) {
             Faux.Hide();
-            BonneRéponse.Hide();
+            BonneReponse.Hide();
             NouvelleQuestion();
             return;
         }
@@ -841,7 +841,7 @@ void Form1::ToucheRelâchée(const KeyEvent& touche)
             return;
         }
     }
-    if (!RéponseBox.IsShown()) return;
+    if (!ReponseBox.IsShown()) return;
     ToucheDeSaisie(touche);
 }
 
@@ -851,12 +851,12 @@ void Form1::ToucheDeSaisie(const KeyEvent& touche)
     const int code = touche.code;
     const bool sansCtrlNiAlt = !touche.ctrl && !touche.alt;
     switch (code) {
-    case toolkit::vk::Enter: ClicEntréeRéponse(); return;
+    case toolkit::vk::Enter: ClicEntreeReponse(); return;
     case toolkit::vk::Escape: AfficheMenu(); return;
     case toolkit::vk::End:
         if (sansCtrlNiAlt) {
             Saisie = u"Fin";
-            ClicEntréeRéponse();
+            ClicEntreeReponse();
             return;
         }
         break;
@@ -871,9 +871,9 @@ void Form1::ToucheDeSaisie(const KeyEvent& touche)
     default: break;
     }
 
-    p_ = RéponseBox.SelStart();
+    p_ = ReponseBox.SelStart();
     const int longueur = static_cast<int>(Saisie.size());
-    const int maxi = RéponseBox.MaxLength();
+    const int maxi = ReponseBox.MaxLength();
     const char16_t c = (Saisie.empty() || p_ == 0) ? u'\0' : Saisie[static_cast<std::size_t>(p_ - 1)];
 
     if (code == toolkit::vk::Backspace) {
@@ -912,7 +912,7 @@ void Form1::ToucheDeSaisie(const KeyEvent& touche)
 
 void Form1::Insere(char16_t k)
 {
-    if (static_cast<int>(Saisie.size()) >= RéponseBox.MaxLength()) return;
+    if (static_cast<int>(Saisie.size()) >= ReponseBox.MaxLength()) return;
     Saisie.insert(static_cast<std::size_t>(p_), 1, k);
     ++p_;
     // The first two digits of a product in line are written from the units leftwards.
@@ -957,11 +957,11 @@ void Form1::Efface()
 void Form1::Supprime()
 {
     if (p_ == static_cast<int>(Saisie.size()) || Saisie.empty()) return;
-    const std::u16string selection = RéponseBox.SelText();
+    const std::u16string selection = ReponseBox.SelText();
     if (!selection.empty()) {
         if (const auto trouve = Saisie.find(selection); trouve != std::u16string::npos)
             Saisie.erase(trouve, selection.size());
-    } else if (p_ < static_cast<int>(RéponseBox.Text().size())) {
+    } else if (p_ < static_cast<int>(ReponseBox.Text().size())) {
         if (p_ == 0) {
             Saisie.erase(0, Saisie.starts_with(u"( ") ? 2 : 1);
         } else {
@@ -980,16 +980,16 @@ void Form1::Supprime()
 
 void Form1::FinDeTouche()
 {
-    RéponseBox.SetText(Saisie);
-    RéponseBox.SetSelStart(p_);
+    ReponseBox.SetText(Saisie);
+    ReponseBox.SetSelStart(p_);
     if (Activite == 2) {
         // In the products with a gap the box widens with the answer and pushes the rest of
         // the line along.
-        RéponseBox.SetWidth(180 * Echelle + Bandeau[0].TextWidth(Saisie));
-        Nb[3].SetLeft(RéponseBox.Left() + RéponseBox.Width());
+        ReponseBox.SetWidth(180 * Echelle + Bandeau[0].TextWidth(Saisie));
+        Nb[3].SetLeft(ReponseBox.Left() + ReponseBox.Width());
         Nb[4].SetLeft(Nb[3].Left() + Nb[3].Width() + 240 * Echelle);
-        RéponseBox.SetSelStart(0);
-        RéponseBox.SetSelStart(p_);
+        ReponseBox.SetSelStart(0);
+        ReponseBox.SetSelStart(p_);
     }
 }
 
@@ -1014,16 +1014,16 @@ void Form1::DeplacementSouris(float, float)
     }
 }
 
-bool Form1::CléLibre(int clé) const { return clé >= 0 && clé < 100 && Historique[static_cast<std::size_t>(clé)] == 0; }
+bool Form1::CleLibre(int cle) const { return cle >= 0 && cle < 100 && Historique[static_cast<std::size_t>(cle)] == 0; }
 
-void Form1::EnregistreClé(int clé, int seuil, int fenêtre)
+void Form1::EnregistreCle(int cle, int seuil, int fenetre)
 {
-    if (clé < 0 || clé >= 100) return;
-    Historique[static_cast<std::size_t>(clé)] = NbQuestions + 1;
+    if (cle < 0 || cle >= 100) return;
+    Historique[static_cast<std::size_t>(cle)] = NbQuestions + 1;
     const auto occupes = std::count_if(Historique.begin(), Historique.end(), [](int v) { return v != 0; });
     if (occupes > seuil)
         for (int& v : Historique)
-            if (v < NbQuestions - fenêtre) v = 0;
+            if (v < NbQuestions - fenetre) v = 0;
 }
 
 }  // namespace Tobrel

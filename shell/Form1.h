@@ -63,10 +63,10 @@ public:
     // Event handlers, also run by the keys and by tests.
     void ClicQuitter();
     void ClicEtiMenu(int Index);
-    void ClicEntréeRéponse();
+    void ClicEntreeReponse();
     void ClicRapide(int Index);
     void ClicOptions();
-    void ToucheRelâchée(const toolkit::KeyEvent& touche);
+    void ToucheRelachee(const toolkit::KeyEvent& touche);
     void TopHorloge();
     void DeplacementSouris(float x, float y);
 
@@ -74,8 +74,8 @@ public:
     float r() { return tirage_.r(); }
     // The memory of recent questions: is the key free, and record it for the question being
     // drawn, clearing the old slots once more than `seuil` are set.
-    bool CléLibre(int clé) const;
-    void EnregistreClé(int clé, int seuil, int fenêtre);
+    bool CleLibre(int cle) const;
+    void EnregistreCle(int cle, int seuil, int fenetre);
 
     // Module state.
     int FormPrete = 0;
@@ -127,16 +127,16 @@ public:
     toolkit::DrawingBox Commentaire;
     toolkit::DrawingBox Dessin;
     toolkit::ControlArray<toolkit::Label, 6> Nb;
-    toolkit::AnswerBox RéponseBox;
+    toolkit::AnswerBox ReponseBox;
     toolkit::Label Label1;
     toolkit::Label Label2;
     toolkit::Label Faux;
-    toolkit::Label BonneRéponse;
+    toolkit::Label BonneReponse;
     toolkit::Label Bravo;
     toolkit::DrawingBox Fin;
     toolkit::Button Quitter;
     toolkit::Button Vu;
-    toolkit::Button EntréeRéponse;
+    toolkit::Button EntreeReponse;
     toolkit::DrawingBox PictZoom;
     toolkit::ControlArray<toolkit::Label, 11> LblZoom;
     toolkit::ControlArray<toolkit::Label, 4> LblForme;
@@ -146,7 +146,7 @@ public:
 private:
     void ConstruitControles();
     void PauseDeDeuxSecondes(int intervalle);
-    void BonneReponse();
+    void ReponseJuste();
     void MauvaiseReponse();
     void FinExercice();
     void NoteDeSimplification();

@@ -5,12 +5,12 @@
 namespace Pivra::Pivra5_03 {
 
 // Sum of three relatives in brackets.
-void Données(Form1& fenêtre)
+void Donnees(Form1& fenetre)
 {
-    fenêtre.NbQuestionsSerie = 15;
-    fenêtre.DureeQuestion = Duree(u"00:00:15");
+    fenetre.NbQuestionsSerie = 15;
+    fenetre.DureeQuestion = Duree(u"00:00:15");
     // The example with its answer, the questions, the end mark.
-    fenêtre.Questions = {
+    fenetre.Questions = {
         u"(+3)+(+5)+(-2)=$R(+6)$",
         u"(-3)+(-1)+(+5)=$R?$",
         u"(+2)+(+7)+(-1)=$R?$",
@@ -29,17 +29,17 @@ void Données(Form1& fenêtre)
         u"(-3,5)+(+7)+(+0,5)=$R?$",
         u"  FIN  ",
     };
-    fenêtre.NumQuestion = 0;
+    fenetre.NumQuestion = 0;
 }
 
-const Serie Réglages{
+const Serie Reglages{
     .Titre = u"Relatifs (3) : addition",
     .AideInitiale = u"Taper C pour une exécution avec temps libre",
     .Consigne = u"",
     .LigneDepart = u"Tu auras 15 secondes pour répondre à chacune des 15 questions",
     .FacteurPolice = 3.6f,
     .ZoneGardeLeFocus = false,
-    .ProcédureDonnées = Données,
+    .ProcedureDonnees = Donnees,
 };
 
 }  // namespace Pivra::Pivra5_03

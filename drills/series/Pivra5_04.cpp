@@ -5,28 +5,28 @@
 namespace Pivra::Pivra5_04 {
 
 // Difference of two relatives in brackets.
-void ListeQuestions(Form1& fenêtre)
+void ListeQuestions(Form1& fenetre)
 {
-    fenêtre.NbQuestionsSerie = 15;
-    fenêtre.DureeQuestion = Duree(u"00:00:15");
+    fenetre.NbQuestionsSerie = 15;
+    fenetre.DureeQuestion = Duree(u"00:00:15");
     // The example with its answer, the questions, the end mark.
-    fenêtre.Questions = {
+    fenetre.Questions = {
         u"(+7)-(+5)=$R(+2)$",  u"(-4)-(+7)=$R?$",   u"(-8)-(-5)=$R?$",   u"(+2)-(-6)=$R?$",   u"(+3)-(+4)=$R?$",
         u"(-1)-(+9)=$R?$",     u"(-7)-(+2)=$R?$",   u"(-2)-(-8)=$R?$",   u"(-3)-(-4)=$R?$",   u"(+4)-(-5)=$R?$",
         u"(-7)-(-7)=$R?$",     u"(+3)-(-0,5)=$R?$", u"(-2)-(-0,5)=$R?$", u"(+0,5)-(-4)=$R?$", u"(-0,5)-(+0,5)=$R?$",
         u"(+3,5)-(-4,5)=$R?$", u"  FIN  ",
     };
-    fenêtre.NumQuestion = 0;
+    fenetre.NumQuestion = 0;
 }
 
-const Serie Réglages{
+const Serie Reglages{
     .Titre = u"Relatifs (4) : différence",
     .AideInitiale = u"Taper C pour une exécution en temps libre",
     .Consigne = u"",
     .LigneDepart = u"Tu auras 15 secondes pour répondre à chacune des 15 questions",
     .FacteurPolice = 4.5f,
     .ZoneGardeLeFocus = false,
-    .ProcédureDonnées = ListeQuestions,
+    .ProcedureDonnees = ListeQuestions,
 };
 
 }  // namespace Pivra::Pivra5_04

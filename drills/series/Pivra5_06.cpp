@@ -5,26 +5,26 @@
 namespace Pivra::Pivra5_06 {
 
 // Non-simplified writing.
-void Données(Form1& fenêtre)
+void Donnees(Form1& fenetre)
 {
-    fenêtre.NbQuestionsSerie = 8;
-    fenêtre.DureeQuestion = Duree(u"00:00:25");
+    fenetre.NbQuestionsSerie = 8;
+    fenetre.DureeQuestion = Duree(u"00:00:25");
     // The example with its answer, the questions, the end mark.
-    fenêtre.Questions = {
+    fenetre.Questions = {
         u"4+5=$R(+4)+(+5)$", u"-3+9=$R?$", u"-8-1=$R?$",   u"2-6=$R?$",   u"7-3=$R?$",
         u"5-6=$R?$",         u"-2+3=$R?$", u"-1+4-7=$R?$", u"2+3-9=$R?$", u"  FIN  ",
     };
-    fenêtre.NumQuestion = 0;
+    fenetre.NumQuestion = 0;
 }
 
-const Serie Réglages{
+const Serie Reglages{
     .Titre = u"Relatifs (6) : écriture non simplifiée",
     .AideInitiale = u"Taper C pour une exécution en temps libre",
     .Consigne = u"Écris cette somme sous sa forme non simplifiée, SANS LA CALCULER",
     .LigneDepart = u"Tu auras 25 secondes pour répondre à chacune des 8 questions",
     .FacteurPolice = 4.5f,
     .ZoneGardeLeFocus = true,
-    .ProcédureDonnées = Données,
+    .ProcedureDonnees = Donnees,
 };
 
 }  // namespace Pivra::Pivra5_06

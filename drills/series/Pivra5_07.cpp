@@ -5,26 +5,26 @@
 namespace Pivra::Pivra5_07 {
 
 // Equality a+b=b+a.
-void Données(Form1& fenêtre)
+void Donnees(Form1& fenetre)
 {
-    fenêtre.NbQuestionsSerie = 8;
-    fenêtre.DureeQuestion = Duree(u"00:00:25");
+    fenetre.NbQuestionsSerie = 8;
+    fenetre.DureeQuestion = Duree(u"00:00:25");
     // The example with its answer, the questions, the end mark.
-    fenêtre.Questions = {
+    fenetre.Questions = {
         u"4+5=$R5+4$", u"3+9=$R?$", u"-8-1=$R?$", u"2-5=$R?$", u"-8+3=$R?$",
         u"-5+9=$R?$",  u"7-2=$R?$", u"-1+4=$R?$", u"3-9=$R?$", u"  FIN  ",
     };
-    fenêtre.NumQuestion = 0;
+    fenetre.NumQuestion = 0;
 }
 
-const Serie Réglages{
+const Serie Reglages{
     .Titre = u"Relatifs (7) : Égalité a+b=b+a",
     .AideInitiale = u"Taper C pour une exécution avec temps libre",
     .Consigne = u"Écris le deuxième membre de cette égalité, SANS LE CALCULER",
     .LigneDepart = u"Tu auras 25 secondes pour répondre à chacune des 8 questions",
     .FacteurPolice = 4.5f,
     .ZoneGardeLeFocus = true,
-    .ProcédureDonnées = Données,
+    .ProcedureDonnees = Donnees,
 };
 
 }  // namespace Pivra::Pivra5_07

@@ -5,27 +5,27 @@
 namespace Pivra::Pivra5_10 {
 
 // Addition with a missing term; the missing term is the red "x".
-void Données(Form1& fenêtre)
+void Donnees(Form1& fenetre)
 {
-    fenêtre.NbQuestionsSerie = 15;
-    fenêtre.DureeQuestion = Duree(u"00:00:15");
+    fenetre.NbQuestionsSerie = 15;
+    fenetre.DureeQuestion = Duree(u"00:00:15");
     // The example with its answer, the questions, the end mark.
-    fenêtre.Questions = {
+    fenetre.Questions = {
         u"4$R-7$=-3",  u"3+$Rx$=8",   u"-2+$Rx$=7",   u"-6+$Rx$=5",    u"-5+$Rx$=-2", u"-2+$Rx$=8",
         u"-3+$Rx$=-6", u"-5+$Rx$=-4", u"6+$Rx$=-16",  u"-8+$Rx$=-10",  u"4+$Rx$=-6",  u"5+$Rx$=-2",
         u"-3+$Rx$=10", u"-4+$Rx$=-7", u"-0,5+$Rx$=9", u"-0,5+$Rx$=-3", u"  FIN  ",
     };
-    fenêtre.NumQuestion = 0;
+    fenetre.NumQuestion = 0;
 }
 
-const Serie Réglages{
+const Serie Reglages{
     .Titre = u"Relatifs (10) : addition à trou",
     .AideInitiale = u"Taper C pour une exécution en temps libre",
     .Consigne = u"Indique la valeur du terme manquant de cette somme",
     .LigneDepart = u"Tu auras 15 secondes pour répondre à chacune des 15 questions",
     .FacteurPolice = 4.5f,
     .ZoneGardeLeFocus = true,
-    .ProcédureDonnées = Données,
+    .ProcedureDonnees = Donnees,
 };
 
 }  // namespace Pivra::Pivra5_10

@@ -6,43 +6,43 @@
 namespace Pivra {
 
 namespace Pivra5_03 {
-void Données(Form1& fenêtre);
-extern const Serie Réglages;
+void Donnees(Form1& fenetre);
+extern const Serie Reglages;
 }  // namespace Pivra5_03
 
 namespace Pivra5_04 {
-void ListeQuestions(Form1& fenêtre);
-extern const Serie Réglages;
+void ListeQuestions(Form1& fenetre);
+extern const Serie Reglages;
 }  // namespace Pivra5_04
 
 namespace Pivra5_05 {
-void Données(Form1& fenêtre);
-extern const Serie Réglages;
+void Donnees(Form1& fenetre);
+extern const Serie Reglages;
 }  // namespace Pivra5_05
 
 namespace Pivra5_06 {
-void Données(Form1& fenêtre);
-extern const Serie Réglages;
+void Donnees(Form1& fenetre);
+extern const Serie Reglages;
 }  // namespace Pivra5_06
 
 namespace Pivra5_07 {
-void Données(Form1& fenêtre);
-extern const Serie Réglages;
+void Donnees(Form1& fenetre);
+extern const Serie Reglages;
 }  // namespace Pivra5_07
 
 namespace Pivra5_08 {
-void Données(Form1& fenêtre);
-extern const Serie Réglages;
+void Donnees(Form1& fenetre);
+extern const Serie Reglages;
 }  // namespace Pivra5_08
 
 namespace Pivra5_09 {
-void Données(Form1& fenêtre);
-extern const Serie Réglages;
+void Donnees(Form1& fenetre);
+extern const Serie Reglages;
 }  // namespace Pivra5_09
 
 namespace Pivra5_10 {
-void Données(Form1& fenêtre);
-extern const Serie Réglages;
+void Donnees(Form1& fenetre);
+extern const Serie Reglages;
 }  // namespace Pivra5_10
 
 }  // namespace Pivra

@@ -41,7 +41,7 @@ struct Fenetre {
         }
         F.KeyUp({vk::Enter, false, false, false});
     }
-    void DemandeLeCorrigé() { F.KeyUp({vk::End, false, false, false}); }
+    void DemandeLeCorrige() { F.KeyUp({vk::End, false, false, false}); }
 };
 
 class Activite1Test : public testing::Test {
@@ -132,11 +132,11 @@ TEST_F(Activite1Test, TheQuestionLineIsLaidOutWithGapsAndTheAnswerBoxInTheGap)
     EXPECT_FLOAT_EQ(F.Nb[0].Left(), 0.27f * F.InnerWidth());
     for (int i = 1; i <= 4; ++i)
         EXPECT_FLOAT_EQ(F.Nb[i].Left(), F.Nb[i - 1].Left() + F.Nb[i - 1].Width() + 120 * F.Echelle) << i;
-    EXPECT_EQ(F.RéponseBox.Left(), F.Nb[4].Left());
+    EXPECT_EQ(F.ReponseBox.Left(), F.Nb[4].Left());
     for (int i = 0; i <= 3; ++i) EXPECT_TRUE(F.Nb[i].IsShown()) << i;
     EXPECT_FALSE(F.Nb[4].IsShown());
     EXPECT_FALSE(F.Nb[5].IsShown());
-    EXPECT_TRUE(F.RéponseBox.IsShown());
+    EXPECT_TRUE(F.ReponseBox.IsShown());
 }
 
 TEST_F(Activite1Test, TheTimeAllowedIsThirtySecondsAtSpeedFive)
@@ -237,7 +237,7 @@ TEST(Activite1Tirages, OverManyQuestionsNoTermEndsInAZeroAndEveryKeyWasFree)
         }
         const int somme = Centiemes(terme1) + Centiemes(terme2);
         ASSERT_EQ(F.AttendueLue, FormePlaineDeCentiemes(somme)) << q;
-        ASSERT_EQ(F.Attendue, AfficheRéponse(F.AttendueLue)) << q;
+        ASSERT_EQ(F.Attendue, AfficheReponse(F.AttendueLue)) << q;
 
         const auto cle = static_cast<std::size_t>(somme % 100);
         ASSERT_EQ(avant[cle], 0) << q;
@@ -287,7 +287,7 @@ TEST_F(Activite1Test, TheCorrectionCountsInTenthsOrHundredths)
         EXPECT_EQ(F.Faux.Caption(), u"Tu n'as pas donné la bonne réponse :");
         EXPECT_EQ(F.Nb[4].Caption(), c.reponse);
         EXPECT_TRUE(F.Nb[4].IsShown());
-        EXPECT_EQ(F.BonneRéponse.Caption(), c.bonneReponse);
+        EXPECT_EQ(F.BonneReponse.Caption(), c.bonneReponse);
         EXPECT_EQ(F.Commentaire.PrintedLines(), c.lignes);
 
         // One run per line from the left edge; lines 2, 4 and 5 are moved down a little.
@@ -328,7 +328,7 @@ TEST_F(Activite1Test, OnlyTheSeparateAdditionOfWholeAndDecimalPartsGetsTheWarnin
         SCOPED_TRACE(c.nom);
         Commence(c.r);
         if (c.reponse.empty())
-            fenetre.DemandeLeCorrigé();
+            fenetre.DemandeLeCorrige();
         else
             fenetre.Repond(c.reponse);
         EXPECT_EQ(F.Nb[4].Caption(), c.nb4);
@@ -357,7 +357,7 @@ TEST_F(Activite1Test, TwoZeroWholePartsNeverMatchTheAnswerReadWithoutItsZero)
         u"            •  0,8  c'est  80 centièmes", u"     “7 centièmes” + “80 centièmes” = “87 centièmes”",
         u"            La bonne réponse est donc 0,87"};
     EXPECT_EQ(F.Commentaire.PrintedLines(), lignes);
-    EXPECT_EQ(F.BonneRéponse.Caption(), u"0,07 + 0,8 = 0,87");
+    EXPECT_EQ(F.BonneReponse.Caption(), u"0,07 + 0,8 = 0,87");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(CommunesTest, TheGoodAnswerLineJoinsTheQuestionAndTheAnswerWithSingleBlan
         Question(c.n[0], c.n[1], c.n[2], c.n[3]);
         F.Attendue = c.attendue;
         Tobrel::Commun::MontreBonneReponse(F);
-        EXPECT_EQ(F.BonneRéponse.Caption(), c.ligne);
+        EXPECT_EQ(F.BonneReponse.Caption(), c.ligne);
     }
 }
 

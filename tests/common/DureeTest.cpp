@@ -7,7 +7,7 @@
 
 namespace {
 
-struct CasDurée {
+struct CasDuree {
     std::u16string hms;
     double secondes;
 };
@@ -21,7 +21,7 @@ TEST(Duree, OneSecondIsAFractionOfADay)
 
 TEST(Duree, ReadsHoursMinutesSeconds)
 {
-    const std::vector<CasDurée> cas{
+    const std::vector<CasDuree> cas{
         {u"00:00:15", 15},   {u"00:00:8", 8},  {u"00:01:30", 90},    {u"00:10:00", 600},
         {u"01:00:00", 3600}, {u"1:2:3", 3723}, {u"23:59:59", 86399}, {u"00:00:00", 0},
     };
@@ -31,7 +31,7 @@ TEST(Duree, ReadsHoursMinutesSeconds)
 
 TEST(Duree, MissingOrNonDigitPartsCountAsZero)
 {
-    const std::vector<CasDurée> cas{
+    const std::vector<CasDuree> cas{
         {u"", 0},         {u"00:01", 60},   {u"02", 7200},         {u"::5", 5}, {u"00:x:15", 15},
         {u"00:00:1a", 0}, {u"ab:cd:ef", 0}, {u"1:00:00:99", 3600}, {u":::", 0},
     };

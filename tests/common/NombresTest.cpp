@@ -76,7 +76,7 @@ TEST(AfficheReponse, WritesTheDisplayForm)
         {u"-", u"\u2013 "},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(AfficheRéponse(c.texte), c.attendu) << "texte: " << ::testing::PrintToString(c.texte);
+        EXPECT_EQ(AfficheReponse(c.texte), c.attendu) << "texte: " << ::testing::PrintToString(c.texte);
 }
 
 TEST(TexteNombre, FloatHasSevenSignificantDigits)
@@ -171,7 +171,7 @@ TEST(TexteLocal, WritesFrenchDecimals)
 }
 
 // The exact decimal text of k / 1000, built with integer arithmetic only.
-std::u16string Millièmes(long k)
+std::u16string Milliemes(long k)
 {
     std::u16string texte = k < 0 ? u"-" : u"";
     const long absolu = std::labs(k);
@@ -191,7 +191,7 @@ TEST(FormePlaine, WritesEveryThousandthExactly)
     for (long k = -100000; k <= 1000000; ++k) {
         const float x = static_cast<float>(k) / 1000.0f;
         const std::u16string plaine = FormePlaine(x);
-        ASSERT_EQ(plaine, Millièmes(k)) << "k = " << k;
+        ASSERT_EQ(plaine, Milliemes(k)) << "k = " << k;
         ASSERT_EQ(TexteNombre(x), k < 0 ? plaine : u" " + plaine) << "k = " << k;
     }
 }
@@ -200,9 +200,9 @@ TEST(AllerRetour, DisplayFormReadsBackToThePlainForm)
 {
     for (long k = -100000; k <= 1000000; ++k) {
         const std::u16string t = FormePlaine(static_cast<float>(k) / 1000.0f);
-        ASSERT_EQ(LitNombre(AfficheRéponse(t)), t) << "k = " << k;
-        const std::u16string entreParenthèses = u"(" + t + u")";
-        ASSERT_EQ(LitNombre(AfficheRéponse(entreParenthèses)), entreParenthèses) << "k = " << k;
+        ASSERT_EQ(LitNombre(AfficheReponse(t)), t) << "k = " << k;
+        const std::u16string entreParentheses = u"(" + t + u")";
+        ASSERT_EQ(LitNombre(AfficheReponse(entreParentheses)), entreParentheses) << "k = " << k;
     }
 }
 
@@ -210,9 +210,9 @@ TEST(AllerRetour, HoldsForDoubles)
 {
     for (const double x : {0.0, 0.1 + 0.2, 1.0 / 3, -2.0 / 3, 123456789.125, -0.001, 1e-10, -1e15}) {
         const std::u16string t = FormePlaine(x);
-        EXPECT_EQ(LitNombre(AfficheRéponse(t)), t) << "x = " << x;
-        const std::u16string entreParenthèses = u"(" + t + u")";
-        EXPECT_EQ(LitNombre(AfficheRéponse(entreParenthèses)), entreParenthèses) << "x = " << x;
+        EXPECT_EQ(LitNombre(AfficheReponse(t)), t) << "x = " << x;
+        const std::u16string entreParentheses = u"(" + t + u")";
+        EXPECT_EQ(LitNombre(AfficheReponse(entreParentheses)), entreParentheses) << "x = " << x;
     }
 }
 

@@ -33,15 +33,15 @@ struct Morceau {
 
 class DrillMarkup : public testing::Test {
 protected:
-    DrillMarkup() : test(Pivra::Pivra5_10::Réglages) {}
+    DrillMarkup() : test(Pivra::Pivra5_10::Reglages) {}
 
     // Draws an entry as the window draws the example.
-    void Dessine(std::u16string entrée)
+    void Dessine(std::u16string entree)
     {
-        test.fenêtre.Questions[0] = std::move(entrée);
-        test.fenêtre.PourAfficherQuestion(0);
+        test.fenetre.Questions[0] = std::move(entree);
+        test.fenetre.PourAfficherQuestion(0);
     }
-    toolkit::DrawingBox& zone() { return test.fenêtre.Picture1; }
+    toolkit::DrawingBox& zone() { return test.fenetre.Picture1; }
     std::vector<Morceau> Morceaux()
     {
         std::vector<Morceau> morceaux;
@@ -59,8 +59,8 @@ protected:
 TEST_F(DrillMarkup, MarksBecomeColoursAndSignsBecomeTypography)
 {
     struct Cas {
-        std::u16string entrée;
-        std::u16string mesuré;
+        std::u16string entree;
+        std::u16string mesure;
         std::vector<Morceau> morceaux;
     };
     const Cas cas[] = {
@@ -74,9 +74,9 @@ TEST_F(DrillMarkup, MarksBecomeColoursAndSignsBecomeTypography)
         {u"$RR$X", u"RX", {{u"R", Rouge}, {u"X", Noir}}},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(Utf8(c.entrée));
-        EXPECT_EQ(Pivra::TexteMesure(c.entrée), c.mesuré);
-        Dessine(c.entrée);
+        SCOPED_TRACE(Utf8(c.entree));
+        EXPECT_EQ(Pivra::TexteMesure(c.entree), c.mesure);
+        Dessine(c.entree);
         EXPECT_EQ(Morceaux(), c.morceaux);
         for (const auto& run : zone().PrintedRuns()) EXPECT_EQ(run.line, 0);
         EXPECT_EQ(zone().ForeColor(), Noir);
@@ -92,10 +92,10 @@ TEST_F(DrillMarkup, ARegionLeftOpenColoursTheNextDrawingToo)
 
 TEST_F(DrillMarkup, TheMeasuredTextIsCentredInTheArea)
 {
-    for (const std::u16string entrée : {u"(+4)+(-5)=$R4-5$", u"3+$Rx$=8", u"  FIN  "}) {
-        SCOPED_TRACE(Utf8(entrée));
-        Dessine(entrée);
-        const std::u16string T = Pivra::TexteMesure(entrée);
+    for (const std::u16string entree : {u"(+4)+(-5)=$R4-5$", u"3+$Rx$=8", u"  FIN  "}) {
+        SCOPED_TRACE(Utf8(entree));
+        Dessine(entree);
+        const std::u16string T = Pivra::TexteMesure(entree);
         ASSERT_FALSE(zone().PrintedRuns().empty());
         const auto& premier = zone().PrintedRuns().front();
         EXPECT_FLOAT_EQ(premier.left, (zone().InnerWidth() - zone().TextWidth(T)) / 2);
@@ -105,7 +105,7 @@ TEST_F(DrillMarkup, TheMeasuredTextIsCentredInTheArea)
 
 TEST_F(DrillMarkup, TheSizeIsTheLargestThatFitsOnTheSteps)
 {
-    const float départ = test.fenêtre.Label3.FontSize() * 4.5f;
+    const float depart = test.fenetre.Label3.FontSize() * 4.5f;
     Dessine(u"7-3=$R?$");
     const float courte = zone().FontSize();
     Dessine(u"(-0,5)+(+8)+(-0,5)=$R?$");
@@ -114,7 +114,7 @@ TEST_F(DrillMarkup, TheSizeIsTheLargestThatFitsOnTheSteps)
 
     const std::u16string T = Pivra::TexteMesure(u"(-0,5)+(+8)+(-0,5)=$R?$");
     EXPECT_TRUE(Tient(T));
-    EXPECT_NEAR(std::remainder(départ - longue, 0.75f), 0, 1e-3);
+    EXPECT_NEAR(std::remainder(depart - longue, 0.75f), 0, 1e-3);
     zone().SetFontSize(longue + 0.75f);
     EXPECT_FALSE(Tient(T));
 }
@@ -141,7 +141,7 @@ TEST_F(DrillMarkup, TheMissingTermIsASerifXMatchedToTheText)
     ASSERT_EQ(runs.size(), 3u);
     const float largeurX = runs[2].left - runs[1].left;
 
-    toolkit::DrawingBox sonde(test.fenêtre);
+    toolkit::DrawingBox sonde(test.fenetre);
     sonde.SetFont({u"Verdana", taille});
     const float hauteurVerdana = sonde.TextHeight(u"A");
     EXPECT_GT(std::abs(largeurX - sonde.TextWidth(u"x")), 15.0f);
@@ -173,9 +173,9 @@ TEST_F(DrillMarkup, TheMissingTermIsASerifXMatchedToTheText)
         sonde.Print(u"x");
         return Image(sonde).copy(caseX);
     };
-    const QImage dessiné = Image(zone()).copy(caseX);
-    EXPECT_EQ(dessiné, xEn(true));
-    EXPECT_NE(dessiné, xEn(false));
+    const QImage dessine = Image(zone()).copy(caseX);
+    EXPECT_EQ(dessine, xEn(true));
+    EXPECT_NE(dessine, xEn(false));
 }
 
 }  // namespace

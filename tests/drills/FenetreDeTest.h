@@ -10,22 +10,22 @@
 
 // A drill window laid out on the test screen with a clock that only moves when told to.
 struct FenetreDeTest {
-    explicit FenetreDeTest(const Pivra::Serie& serie) : fenêtre(horloge, serie) { fenêtre.Load(); }
+    explicit FenetreDeTest(const Pivra::Serie& serie) : fenetre(horloge, serie) { fenetre.Load(); }
 
     // One tick of Timer1, one second after the previous one.
     void Seconde()
     {
         horloge.AdvanceSeconds(1);
-        fenêtre.Timer1.Fire();
+        fenetre.Timer1.Fire();
     }
     void Ticks(int nombre)
     {
         for (int i = 0; i < nombre; ++i) Seconde();
     }
-    void ToucheC() { fenêtre.ToucheEnfoncée({67}); }
+    void ToucheC() { fenetre.ToucheEnfoncee({67}); }
 
     toolkit::ManualClock horloge;
-    Pivra::Form1 fenêtre;
+    Pivra::Form1 fenetre;
 };
 
 // For the messages of failed checks.

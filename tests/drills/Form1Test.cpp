@@ -12,32 +12,32 @@ using toolkit::KeyEvent;
 
 namespace {
 
-std::u16string Numéro(int n)
+std::u16string Numero(int n)
 {
     const std::string s = std::to_string(n);
     return {s.begin(), s.end()};
 }
 
-std::u16string Affiché(const Pivra::Form1& f)
+std::u16string Affiche(const Pivra::Form1& f)
 {
     const std::vector<std::u16string> lignes = f.Picture1.PrintedLines();
-    return lignes.size() == 1 ? lignes[0] : u"<" + Numéro(static_cast<int>(lignes.size())) + u" lines>";
+    return lignes.size() == 1 ? lignes[0] : u"<" + Numero(static_cast<int>(lignes.size())) + u" lines>";
 }
 
 // What the pupil sees of a question: its number in the two-tone heading and its entry.
-void AttendQuestion(const Pivra::Form1& f, int k, std::u16string_view affiché)
+void AttendQuestion(const Pivra::Form1& f, int k, std::u16string_view affiche)
 {
     EXPECT_EQ(f.NumQuestion, k);
-    EXPECT_EQ(f.Label3.Caption(), u"Question n°" + Numéro(k));
+    EXPECT_EQ(f.Label3.Caption(), u"Question n°" + Numero(k));
     EXPECT_EQ(f.Label4.Caption(), f.Label3.Caption());
     EXPECT_TRUE(f.Picture1.IsShown());
-    EXPECT_EQ(Affiché(f), affiché);
+    EXPECT_EQ(Affiche(f), affiche);
 }
 
 void AttendFin(const Pivra::Form1& f)
 {
     EXPECT_EQ(f.NumQuestion, f.NbQuestionsSerie + 1);
-    EXPECT_EQ(Affiché(f), u"  FIN  ");
+    EXPECT_EQ(Affiche(f), u"  FIN  ");
     EXPECT_TRUE(f.Picture1.IsShown());
     EXPECT_EQ(f.Label3.Caption(), u"");
     EXPECT_EQ(f.Label4.Caption(), u"");
@@ -51,13 +51,13 @@ void AttendFin(const Pivra::Form1& f)
 
 TEST(DrillWindow, TheExampleWaitsForAStart)
 {
-    FenetreDeTest test(Pivra::Pivra5_05::Réglages);
-    const Pivra::Form1& f = test.fenêtre;
+    FenetreDeTest test(Pivra::Pivra5_05::Reglages);
+    const Pivra::Form1& f = test.fenetre;
     EXPECT_EQ(f.Caption(), u"Pivra");
     EXPECT_EQ(f.NumQuestion, 0);
     EXPECT_EQ(f.Label3.Caption(), u"Exemple");
     EXPECT_EQ(f.Label4.Caption(), u"Exemple");
-    EXPECT_EQ(Affiché(f), u"(+4)+(–5)=4–5");
+    EXPECT_EQ(Affiche(f), u"(+4)+(–5)=4–5");
     EXPECT_TRUE(f.Label5.IsShown());
     EXPECT_TRUE(f.Label6.IsShown());
     EXPECT_TRUE(f.Label7->IsShown());
@@ -70,8 +70,8 @@ TEST(DrillWindow, TheExampleWaitsForAStart)
 
 TEST(DrillWindow, ATimedQuestionFillsItsBarThenShowsTheNextNumberAloneForTwoTicks)
 {
-    FenetreDeTest test(Pivra::Pivra5_03::Réglages);
-    Pivra::Form1& f = test.fenêtre;
+    FenetreDeTest test(Pivra::Pivra5_03::Reglages);
+    Pivra::Form1& f = test.fenetre;
     f.Label6.Click();
     AttendQuestion(f, 1, u"(–3)+(–1)+(+5)=?");
     EXPECT_FALSE(f.Label5.IsShown());
@@ -115,8 +115,8 @@ TEST(DrillWindow, ATimedQuestionFillsItsBarThenShowsTheNextNumberAloneForTwoTick
 
 TEST(DrillWindow, TheEndMarkFollowsTheLastQuestionsTimeAtOnceAndTheClockStops)
 {
-    FenetreDeTest test(Pivra::Pivra5_06::Réglages);
-    Pivra::Form1& f = test.fenêtre;
+    FenetreDeTest test(Pivra::Pivra5_06::Reglages);
+    Pivra::Form1& f = test.fenetre;
     f.Label5.Click();
     for (int k = 1; k <= 7; ++k) {
         test.Ticks(25);
@@ -135,8 +135,8 @@ TEST(DrillWindow, TheEndMarkFollowsTheLastQuestionsTimeAtOnceAndTheClockStops)
 
 TEST(DrillWindow, CIsIgnoredWhileTheClockRuns)
 {
-    FenetreDeTest test(Pivra::Pivra5_08::Réglages);
-    Pivra::Form1& f = test.fenêtre;
+    FenetreDeTest test(Pivra::Pivra5_08::Reglages);
+    Pivra::Form1& f = test.fenetre;
     f.Label5.Click();
     test.Ticks(3);
     test.ToucheC();
@@ -154,8 +154,8 @@ TEST(DrillWindow, CIsIgnoredWhileTheClockRuns)
 
 TEST(DrillWindow, CAfterTheTimedRunReplaysTheSeriesWithoutAClock)
 {
-    FenetreDeTest test(Pivra::Pivra5_07::Réglages);
-    Pivra::Form1& f = test.fenêtre;
+    FenetreDeTest test(Pivra::Pivra5_07::Reglages);
+    Pivra::Form1& f = test.fenetre;
     f.Label5.Click();
     test.Ticks(7 * 28 + 26);
     AttendFin(f);
@@ -173,9 +173,9 @@ TEST(DrillWindow, CStartsTheUntimedRunWhateverTheModifiers)
     for (const KeyEvent touche : {KeyEvent{67}, KeyEvent{67, true}, KeyEvent{67, false, true},
                                   KeyEvent{67, false, false, true}, KeyEvent{67, true, true, true}}) {
         SCOPED_TRACE(testing::Message() << touche.shift << touche.ctrl << touche.alt);
-        FenetreDeTest test(Pivra::Pivra5_09::Réglages);
-        Pivra::Form1& f = test.fenêtre;
-        f.ToucheEnfoncée(touche);
+        FenetreDeTest test(Pivra::Pivra5_09::Reglages);
+        Pivra::Form1& f = test.fenetre;
+        f.ToucheEnfoncee(touche);
         AttendQuestion(f, 1, u"–3–2+8=?");
         EXPECT_TRUE(f.TempsLibre);
         EXPECT_FALSE(f.Label5.IsShown());
@@ -187,22 +187,22 @@ TEST(DrillWindow, CStartsTheUntimedRunWhateverTheModifiers)
 
 TEST(DrillWindow, OtherKeysDoNothing)
 {
-    FenetreDeTest test(Pivra::Pivra5_09::Réglages);
-    Pivra::Form1& f = test.fenêtre;
+    FenetreDeTest test(Pivra::Pivra5_09::Reglages);
+    Pivra::Form1& f = test.fenetre;
     const KeyEvent autres[] = {{68}, {66}, {32}, {13}, {27}, {99}, {35}};
-    for (const KeyEvent touche : autres) f.ToucheEnfoncée(touche);
+    for (const KeyEvent touche : autres) f.ToucheEnfoncee(touche);
     EXPECT_EQ(f.NumQuestion, 0);
     EXPECT_TRUE(f.Label5.IsShown());
     EXPECT_FALSE(f.TempsLibre);
     test.ToucheC();
-    for (const KeyEvent touche : autres) f.ToucheEnfoncée(touche);
+    for (const KeyEvent touche : autres) f.ToucheEnfoncee(touche);
     AttendQuestion(f, 1, u"–3–2+8=?");
 }
 
 TEST(DrillWindow, CWalksTheUntimedRunToTheEndMarkAndRoundAgain)
 {
-    FenetreDeTest test(Pivra::Pivra5_05::Réglages);
-    Pivra::Form1& f = test.fenêtre;
+    FenetreDeTest test(Pivra::Pivra5_05::Reglages);
+    Pivra::Form1& f = test.fenetre;
     for (int tour = 1; tour <= 3; ++tour) {
         SCOPED_TRACE(tour);
         test.ToucheC();
@@ -229,15 +229,15 @@ TEST(DrillWindow, TheHintNamesTheNextQuestionDuringTheUntimedRun)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.k);
-        FenetreDeTest test(Pivra::Pivra5_04::Réglages);
+        FenetreDeTest test(Pivra::Pivra5_04::Reglages);
         for (int i = 0; i < c.k; ++i) test.ToucheC();
-        EXPECT_EQ(test.fenêtre.NumQuestion, c.k);
-        EXPECT_EQ(test.fenêtre.Label2.ToolTip(), c.aide);
+        EXPECT_EQ(test.fenetre.NumQuestion, c.k);
+        EXPECT_EQ(test.fenetre.Label2.ToolTip(), c.aide);
     }
-    FenetreDeTest test(Pivra::Pivra5_04::Réglages);
+    FenetreDeTest test(Pivra::Pivra5_04::Reglages);
     for (int i = 0; i < 10; ++i) test.ToucheC();
-    AttendQuestion(test.fenêtre, 10, u"(–7)–(–7)=?");
-    EXPECT_EQ(test.fenêtre.Label3.Caption(), u"Question n°10");
+    AttendQuestion(test.fenetre, 10, u"(–7)–(–7)=?");
+    EXPECT_EQ(test.fenetre.Label3.Caption(), u"Question n°10");
 }
 
 class DrillLayout : public testing::Test {
@@ -247,19 +247,19 @@ protected:
 
 TEST_F(DrillLayout, TheWindowIsLaidOutFromTheScreen)
 {
-    struct Écran {
+    struct Ecran {
         int largeur, hauteur;
     };
-    for (const Écran écran : {Écran{1024, 768}, Écran{800, 600}, Écran{1280, 720}}) {
-        SCOPED_TRACE(testing::Message() << écran.largeur << 'x' << écran.hauteur);
-        toolkit::Form::SetScreenSizeForTesting(écran.largeur * 15.0f, écran.hauteur * 15.0f);
-        for (const Pivra::Serie* serie : {&Pivra::Pivra5_03::Réglages, &Pivra::Pivra5_10::Réglages}) {
+    for (const Ecran ecran : {Ecran{1024, 768}, Ecran{800, 600}, Ecran{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << ecran.largeur << 'x' << ecran.hauteur);
+        toolkit::Form::SetScreenSizeForTesting(ecran.largeur * 15.0f, ecran.hauteur * 15.0f);
+        for (const Pivra::Serie* serie : {&Pivra::Pivra5_03::Reglages, &Pivra::Pivra5_10::Reglages}) {
             FenetreDeTest test(*serie);
-            const Pivra::Form1& f = test.fenêtre;
+            const Pivra::Form1& f = test.fenetre;
             const float W = f.Width(), H = f.Height(), SW = f.InnerWidth(), SH = f.InnerHeight();
             const float k = std::min(W, H) / 6400;
-            EXPECT_EQ(W, écran.largeur * 15.0f);
-            EXPECT_EQ(H, écran.hauteur * 15.0f - 15);
+            EXPECT_EQ(W, ecran.largeur * 15.0f);
+            EXPECT_EQ(H, ecran.hauteur * 15.0f - 15);
 
             if (f.Label7) {
                 EXPECT_FLOAT_EQ(f.Label3.Top(), f.Shape1.Top() + f.Shape1.Height() + 45 * k);
@@ -301,10 +301,10 @@ TEST(DrillWindow, TheQuestionAreaTakesTheFocusBackInTheSeriesThatSaySo)
         const Pivra::Serie* serie;
         bool reprend;
     };
-    for (const Cas c : {Cas{&Pivra::Pivra5_06::Réglages, true}, Cas{&Pivra::Pivra5_03::Réglages, false}}) {
+    for (const Cas c : {Cas{&Pivra::Pivra5_06::Reglages, true}, Cas{&Pivra::Pivra5_03::Reglages, false}}) {
         SCOPED_TRACE(c.reprend);
         FenetreDeTest test(*c.serie);
-        Pivra::Form1& f = test.fenêtre;
+        Pivra::Form1& f = test.fenetre;
         ASSERT_NE(FenetreActive(f), nullptr);
         f.Picture1.SetFocus();
         ASSERT_TRUE(f.Picture1.HasFocus());
@@ -316,8 +316,8 @@ TEST(DrillWindow, TheQuestionAreaTakesTheFocusBackInTheSeriesThatSaySo)
 
 TEST(DrillWindow, TheAreaThatKeepsTheFocusHasItAgainAfterBeingHiddenBetweenQuestions)
 {
-    FenetreDeTest test(Pivra::Pivra5_10::Réglages);
-    Pivra::Form1& f = test.fenêtre;
+    FenetreDeTest test(Pivra::Pivra5_10::Reglages);
+    Pivra::Form1& f = test.fenetre;
     ASSERT_NE(FenetreActive(f), nullptr);
     EXPECT_TRUE(f.Picture1.HasFocus());
     f.Label5.Click();

@@ -299,7 +299,7 @@ TEST(DispositionActivite, AgrandieAuMenuPuisRestaureePendantUneActivite)
     EXPECT_EQ(F.Menu.Left(), (F.InnerWidth() - F.Menu.Width()) / 2);
 
     F.Menu.Hide();  // an activity begins in the maximised window
-    F.RéponseBox.SetWidth(2345);
+    F.ReponseBox.SetWidth(2345);
     F.SetWindowState(WindowState::Normal);
     LaisseFinir(F);
     EXPECT_EQ(F.State(), WindowState::Normal);
@@ -309,7 +309,7 @@ TEST(DispositionActivite, AgrandieAuMenuPuisRestaureePendantUneActivite)
     EXPECT_FLOAT_EQ(F.Echelle, EchelleAttendue(F));
     EXPECT_EQ(F.Menu.Left(), (F.InnerWidth() - F.Menu.Width()) / 2);
     // The activity keeps its answer box and no link to the size panel.
-    EXPECT_EQ(F.RéponseBox.Width(), 2345);
+    EXPECT_EQ(F.ReponseBox.Width(), 2345);
     EXPECT_FALSE(F.Options.IsShown());
 }
 
@@ -344,8 +344,8 @@ TEST_P(DispositionPlacement, PolicesEtBandeaux)
     for (toolkit::Label& l : F.Rapide) EXPECT_FLOAT_EQ(l.FontSize(), GetParam().petitePolice);
     for (toolkit::Label& l : F.EtiBarre) EXPECT_FLOAT_EQ(l.FontSize(), GetParam().petitePolice);
     EXPECT_FLOAT_EQ(F.Options.FontSize(), GetParam().petitePolice);
-    EXPECT_FLOAT_EQ(F.RéponseBox.FontSize(), GetParam().policeReponse);
-    EXPECT_FLOAT_EQ(F.RéponseBox.Width(), 1800 * E);
+    EXPECT_FLOAT_EQ(F.ReponseBox.FontSize(), GetParam().policeReponse);
+    EXPECT_FLOAT_EQ(F.ReponseBox.Width(), 1800 * E);
     EXPECT_FLOAT_EQ(F.LabelTitreExo.FontSize(), TP);
     for (toolkit::Control* c : std::initializer_list<toolkit::Control*>{&F.Fin, &F.TitreMenu, &F.Label1, &F.Label2,
                                                                         &F.LblEnonceQuestion, &F.Bravo, &F.Faux})

@@ -29,11 +29,11 @@ public:
         F.DureeQuestion = Duree(u"00:00:30") * 5 / F.Rapidite;
         F.Nb[0].SetCaption(FormePlaine(static_cast<float>(a)));
         F.Nb[1].SetCaption(u"+");
-        F.Nb[2].SetCaption(AfficheRéponse(b));
+        F.Nb[2].SetCaption(AfficheReponse(b));
         F.Nb[3].SetCaption(u"=");
         for (int i = 0; i < 4; ++i) F.Nb[i].Show();
         F.AttendueLue = attendue;
-        F.Attendue = AfficheRéponse(attendue);
+        F.Attendue = AfficheReponse(attendue);
     }
     void RecopieReponse(Tobrel::Form1& F) override
     {
@@ -42,7 +42,7 @@ public:
     }
     void MontreBonneReponse(Tobrel::Form1& F) override
     {
-        F.BonneRéponse.SetCaption(F.Nb[0].Caption() + u" + " + F.Nb[2].Caption() + u" = " + F.Attendue);
+        F.BonneReponse.SetCaption(F.Nb[0].Caption() + u" + " + F.Nb[2].Caption() + u" = " + F.Attendue);
     }
     void EcritCorrection(Tobrel::Form1& F) override { F.Commentaire.PrintLine(u"La bonne réponse est " + F.Attendue); }
 };

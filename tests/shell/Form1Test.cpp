@@ -16,7 +16,7 @@ TEST_F(Form1Test, AfterLoadingTheMenuIsOnShow)
     EXPECT_TRUE(F.Menu.IsShown());
     EXPECT_EQ(F.Activite, -1);
     EXPECT_FALSE(F.LblEnonceQuestion.IsShown());
-    EXPECT_FALSE(F.RéponseBox.IsShown());
+    EXPECT_FALSE(F.ReponseBox.IsShown());
     EXPECT_EQ(F.LabelTitreExo.Caption(), u" Au menu ...");
     EXPECT_EQ(F.FormPrete, 1);
     EXPECT_EQ(F.Rapidite, 5);
@@ -37,10 +37,10 @@ TEST_F(Form1Test, ADigitKeyStartsTheActivityWithOrWithoutShift)
     EXPECT_EQ(F.LabelTitreExo.Caption(), u"Somme de deux nombres décimaux");
     EXPECT_EQ(F.LabelTitreExo.ToolTip(), u"Tu as 10 bonnes réponses à donner");
     EXPECT_EQ(F.Rapide[2].ToolTip(), u"Une pause est possible (touche Pause)");
-    EXPECT_TRUE(F.RéponseBox.IsShown());
+    EXPECT_TRUE(F.ReponseBox.IsShown());
     EXPECT_TRUE(F.Label1.IsShown());
     EXPECT_EQ(F.Label1.Caption(), u"Donne ta réponse puis tape la touche Entrée");
-    EXPECT_EQ(F.RéponseBox.MaxLength(), 6);
+    EXPECT_EQ(F.ReponseBox.MaxLength(), 6);
     EXPECT_EQ(F.NbQuestions, 1);
     EXPECT_TRUE(F.Timer1.IsRunning());
     EXPECT_EQ(F.Timer1.Interval(), 200);
@@ -104,7 +104,7 @@ TEST_F(Form1Test, AGoodAnswerMovesTheBarsPraisesAndGoesOnAfterTwoSeconds)
     EXPECT_FLOAT_EQ(F.Progression.Width(), F.Barre[0].InnerWidth() / 10);
     EXPECT_FLOAT_EQ(F.Score.Width(), F.Barre[2].InnerWidth());
     EXPECT_EQ(F.LabelTitreExo.ToolTip(), u"Il te reste 9 bonnes réponses à donner");
-    EXPECT_TRUE(F.RéponseBox.IsShown());
+    EXPECT_TRUE(F.ReponseBox.IsShown());
     EXPECT_EQ(F.EnAttente, 0);
 }
 
@@ -133,8 +133,8 @@ TEST_F(Form1Test, AWrongAnswerShowsTheCorrectionThenWaitsFourSecondsThenSpace)
     EXPECT_TRUE(F.Faux.IsShown());
     EXPECT_EQ(F.Faux.Caption(), u"Tu n'as pas donné la bonne réponse :");
     EXPECT_EQ(F.Faux.ForeColor(), Tobrel::Couleur::RougeFonce);
-    EXPECT_EQ(F.BonneRéponse.Caption(), u"2 + 3 = 5");
-    EXPECT_TRUE(F.BonneRéponse.IsShown());
+    EXPECT_EQ(F.BonneReponse.Caption(), u"2 + 3 = 5");
+    EXPECT_TRUE(F.BonneReponse.IsShown());
     EXPECT_EQ(F.Nb[4].Caption(), u"6");
     EXPECT_TRUE(F.Vu.IsShown());
     EXPECT_TRUE(F.Commentaire.IsShown());
@@ -153,7 +153,7 @@ TEST_F(Form1Test, AWrongAnswerShowsTheCorrectionThenWaitsFourSecondsThenSpace)
     Tape(Touche(vk::Space));
     EXPECT_EQ(F.NbQuestions, 2);
     EXPECT_FALSE(F.Faux.IsShown());
-    EXPECT_TRUE(F.RéponseBox.IsShown());
+    EXPECT_TRUE(F.ReponseBox.IsShown());
 }
 
 TEST_F(Form1Test, AfterAWrongAnswerTheScoreShrinksAndProgressStays)
@@ -174,7 +174,7 @@ TEST_F(Form1Test, TheClockFillsTheTimeBarThenTimesOut)
     EXPECT_TRUE(F.Temps.IsShown());
     EXPECT_NEAR(F.Temps.Width(), F.Barre[1].InnerWidth() / 2, F.Barre[1].InnerWidth() / 100);
     Attends(22.4);
-    EXPECT_FALSE(F.RéponseBox.IsShown());
+    EXPECT_FALSE(F.ReponseBox.IsShown());
     EXPECT_EQ(F.TempsEcoule, -1);
     EXPECT_EQ(F.Faux.Caption(), u"Tu n'as pas répondu à temps. Voici la réponse :");
     EXPECT_FLOAT_EQ(F.Temps.Width(), F.Barre[1].InnerWidth());
@@ -194,7 +194,7 @@ TEST_F(Form1Test, TheEndKeyAsksForTheCorrectionEvenWithNothingTyped)
 {
     Tape(Touche(49));
     Tape(Touche(vk::Enter));  // nothing typed: Enter does nothing
-    EXPECT_TRUE(F.RéponseBox.IsShown());
+    EXPECT_TRUE(F.ReponseBox.IsShown());
     Tape(Touche(vk::End));
     EXPECT_EQ(F.SaisieLue, u"Fin");
     EXPECT_EQ(F.Saisie, u"?");
@@ -213,7 +213,7 @@ TEST_F(Form1Test, PauseStopsTheClockOncePerActivity)
     const float barre = F.Temps.Width();
     horloge.AdvanceSeconds(100);
     F.Timer1.Fire();
-    EXPECT_TRUE(F.RéponseBox.IsShown());  // no time limit any more
+    EXPECT_TRUE(F.ReponseBox.IsShown());  // no time limit any more
     EXPECT_EQ(F.Temps.Width(), barre);
     Repond(u"5");
     EXPECT_EQ(F.NbBonnes, 1);
@@ -292,7 +292,7 @@ TEST_F(Form1Test, DuringTheExampleADigitStartsThatActivityAfresh)
     Tape(Touche(54));
     Tape(Touche(49));
     EXPECT_EQ(F.Activite, 0);
-    EXPECT_TRUE(F.RéponseBox.IsShown());
+    EXPECT_TRUE(F.ReponseBox.IsShown());
 }
 
 TEST_F(Form1Test, SizesThatDoNotFitTheScreenAreDisabled)

@@ -36,7 +36,7 @@ void Joue(Fenetre& f, const char* touches)
         if (c == ')') f.Tape(Touche(vk::RightParenthesis));
         if (c == 'b') f.Tape(Touche(vk::Backspace));
         if (c == 'd') f.Tape(Touche(vk::Delete));
-        if (c == '|') f.F.RéponseBox.SetSelStart(*++t - '0');
+        if (c == '|') f.F.ReponseBox.SetSelStart(*++t - '0');
     }
 }
 
@@ -48,8 +48,8 @@ TEST_P(EditionDeLaReponse, BuildsTheDisplayFormKeyByKey)
     Tape(Touche(49));  // a sum of decimals: at most 6 characters, comma allowed
     Joue(*this, c.touches);
     EXPECT_EQ(F.Saisie, c.saisie);
-    EXPECT_EQ(F.RéponseBox.Text(), c.saisie);
-    EXPECT_EQ(F.RéponseBox.SelStart(), c.curseur);
+    EXPECT_EQ(F.ReponseBox.Text(), c.saisie);
+    EXPECT_EQ(F.ReponseBox.SelStart(), c.curseur);
 }
 
 const CasDeSaisie cas[] = {
@@ -96,8 +96,8 @@ TEST_F(Saisie, DeleteRemovesTheSelectedText)
 {
     Tape(Touche(49));
     Joue(*this, "123");
-    F.RéponseBox.SetSelStart(1);
-    F.RéponseBox.SetSelLength(1);
+    F.ReponseBox.SetSelStart(1);
+    F.ReponseBox.SetSelLength(1);
     Tape(Touche(vk::Delete));
     EXPECT_EQ(F.Saisie, u"13");
 }
@@ -113,7 +113,7 @@ TEST_F(Saisie, TheCommaKeysOfEveryKeyboardWork)
     Tape(Touche(vk::Period, false));  // the unshifted key is ";": nothing
     Tape(Touche(vk::KeypadMinus));    // the sign only at the start
     EXPECT_EQ(F.Saisie, u"1,");
-    F.RéponseBox.SetSelStart(0);
+    F.ReponseBox.SetSelStart(0);
     Tape(Touche(vk::KeypadMinus));
     EXPECT_EQ(F.Saisie, u"– 1,");
 }
@@ -134,7 +134,7 @@ TEST_F(Saisie, ProductsInLineAreTypedFromTheUnits)
     EXPECT_EQ(F.Saisie, u"4396");
     Tape(Touche(vk::Comma));
     EXPECT_EQ(F.Saisie, u"4396");  // no comma in a product of whole numbers
-    EXPECT_EQ(F.RéponseBox.MaxLength(), 5);
+    EXPECT_EQ(F.ReponseBox.MaxLength(), 5);
 }
 
 TEST_F(Saisie, KeysAreIgnoredWhenNoQuestionWaits)
@@ -151,12 +151,12 @@ TEST_F(Saisie, TheAnswerBoxTakesTheFocusBackExceptForTheSendButton)
     F.Surface().Widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(F.Surface().Widget()));
     Tape(Touche(49));
-    EXPECT_TRUE(F.RéponseBox.HasFocus());
+    EXPECT_TRUE(F.ReponseBox.HasFocus());
     F.Quitter.SetFocus();
-    EXPECT_TRUE(F.RéponseBox.HasFocus());
+    EXPECT_TRUE(F.ReponseBox.HasFocus());
     Joue(*this, "5");
-    F.EntréeRéponse.SetFocus();
-    EXPECT_TRUE(F.EntréeRéponse.HasFocus());
+    F.EntreeReponse.SetFocus();
+    EXPECT_TRUE(F.EntreeReponse.HasFocus());
 }
 
 }  // namespace
