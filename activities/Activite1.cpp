@@ -1,13 +1,13 @@
 #include "activities/Activite1.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "activities/Communes.h"
 #include "common/Duree.h"
+#include "common/Entiers.h"
 #include "common/Nombres.h"
 #include "common/Tirage.h"
 #include "shell/Form1.h"
@@ -28,21 +28,6 @@ constexpr std::u16string_view Marge = u"            ";
 
 int DernierChiffre(int n) { return n % 10; }
 
-std::u16string Entier(int n)
-{
-    const std::string chiffres = std::to_string(n);
-    return {chiffres.begin(), chiffres.end()};
-}
-
-// The value of a plain-form text, whatever the locale of the process.
-double Valeur(std::u16string_view texte)
-{
-    const std::string ascii(texte.begin(), texte.end());
-    double valeur = 0;
-    std::from_chars(ascii.data(), ascii.data() + ascii.size(), valeur);
-    return valeur;
-}
-
 // How many characters follow the first comma of a caption.
 int DecimalesEcrites(std::u16string_view caption)
 {
@@ -62,8 +47,8 @@ int ChiffresDecimaux(float terme)
 // whole numbers: 2,7 + 0,18 gives 2.25. Written as built, so 2,3 + 0,17 gives 2.20.
 std::u16string SommeDesPartiesSeparees(float terme1, float terme2)
 {
-    return Entier(PartieEntiere(terme1) + PartieEntiere(terme2)) + u"." +
-           Entier(ChiffresDecimaux(terme1) + ChiffresDecimaux(terme2));
+    return EntierSansBlanc(PartieEntiere(terme1) + PartieEntiere(terme2)) + u"." +
+           EntierSansBlanc(ChiffresDecimaux(terme1) + ChiffresDecimaux(terme2));
 }
 
 }  // namespace
@@ -139,7 +124,7 @@ void Activite1::EcritCorrection(Form1& F)
                 unite + u"” = “" + FormePlaine((F.Nombre1 + F.Nombre2) * facteur) + unite + u"”");
     descend(0.15f);
 
-    C.PrintLine(marge + u"La bonne réponse est donc " + TexteLocal(Valeur(F.AttendueLue)));
+    C.PrintLine(marge + u"La bonne réponse est donc " + TexteLocal(ValeurPlaine(F.AttendueLue)));
 }
 
 }  // namespace Tobrel

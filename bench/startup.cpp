@@ -15,10 +15,9 @@
 #include <fstream>
 #include <memory>
 
-#include "activities/Activite1.h"
+#include "activities/Catalogue.h"
 #include "drills/Form1.h"
 #include "drills/series/Series.h"
-#include "layout/Disposition.h"
 #include "shell/Form1.h"
 #include "toolkit/Application.h"
 #include "toolkit/Clock.h"
@@ -76,8 +75,7 @@ int main(int argc, char** argv)
         toolkit::SystemClock horloge;
         toolkit::SeededRandom hasard(horloge.Now());
         Tobrel::Form1 fenetre(horloge, hasard);
-        fenetre.InscritActivite(0, std::make_unique<Tobrel::Activite1>());
-        fenetre.InscritMiseEnPage(std::make_unique<Tobrel::Disposition>());
+        Tobrel::MonteFenetre(fenetre);
         fenetre.Surface().Widget()->installEventFilter(&peinture);
         fenetre.Load();
         fenetre.Show();

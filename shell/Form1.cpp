@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/Duree.h"
+#include "common/Entiers.h"
 #include "common/Nombres.h"
 
 namespace Tobrel {
@@ -53,20 +54,6 @@ bool Contient(const std::u16string& texte, std::u16string_view morceau)
 {
     return texte.find(morceau) != std::u16string::npos;
 }
-
-// The integer value of a tag or caption: the leading digits, 0 when there are none.
-int ValeurEntiere(const std::u16string& texte)
-{
-    int valeur = 0;
-    for (char16_t c : texte) {
-        if (!EstChiffre(c)) break;
-        valeur = std::min(valeur * 10 + (c - u'0'), 1000000);
-    }
-    return valeur;
-}
-
-std::u16string EntierSansBlanc(int n) { return FormePlaine(static_cast<float>(n)); }
-std::u16string EntierAvecBlanc(int n) { return TexteNombre(static_cast<float>(n)); }
 
 }  // namespace
 

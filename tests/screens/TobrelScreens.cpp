@@ -10,8 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "activities/Activite1.h"
-#include "layout/Disposition.h"
+#include "activities/Catalogue.h"
 #include "shell/Form1.h"
 #include "toolkit/Application.h"
 #include "toolkit/Random.h"
@@ -57,8 +56,7 @@ void Photographie(const QString& dossier, const Cas& cas)
     HorlogeDePhoto horloge;
     toolkit::SeededRandom hasard(7);
     Tobrel::Form1 F(horloge, hasard);
-    F.InscritActivite(0, std::make_unique<Tobrel::Activite1>());
-    F.InscritMiseEnPage(std::make_unique<Tobrel::Disposition>());
+    Tobrel::MonteFenetre(F);
     F.Load();
     F.Show();
     const auto photo = [&](const char* etat) {

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# One activity of Tobrel5 played from the keyboard under Xvfb: its digit starts it, typed
+# digits reach the answer, End gives the correction, space the next question after the
+# pause, Escape the menu, and a second Escape ends the program.
+# Screens are compared over the question area only: the bands at the top and the bottom,
+# where the time bar moves by itself, are left out of every picture.
+# Usage: tobrel_plays.sh PROGRAM ACTIVITY_NUMBER
+set -uo pipefail
+program=$1
+n=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+tobrel_need_x_tools
+tobrel_start_xvfb 1024x768x24 || exit 1
+shots=$(mktemp -d)
+trap 'kill "$TOBREL_XVFB_PID" 2>/dev/null; rm -rf "$shots"' EXIT
+
+tobrel_launch "$program"
+# The question area: below the top band, above the bottom band with the bars.
+area() {
+  import -window root -crop 1024x600+0+60 +repage "$shots/$1.png" && md5sum <"$shots/$1.png" | cut -d' ' -f1
+}
+
+window=$(tobrel_wait_window "Tobrel 5e") || fail "no window captioned 'Tobrel 5e'"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 0.5
+menu=$(area menu)
+
+xdotool key --window "$window" "$n"
+sleep 0.7
+question=$(area question)
+[ "$question" != "$menu" ] || fail "the key $n did not start activity $n"
+
+xdotool key --window "$window" shift+2 shift+3
+sleep 0.5
+typed=$(area typed)
+[ "$typed" != "$question" ] || fail "the digits typed did not reach the answer"
+
+xdotool key --window "$window" End
+sleep 0.7
+correction=$(area correction)
+[ "$correction" != "$typed" ] || fail "End did not show the correction"
+
+# Space is refused during the four seconds of the correction, then gives the next question.
+xdotool key --window "$window" space
+sleep 0.5
+[ "$(area early)" = "$correction" ] || fail "space left the correction before its four seconds"
+sleep 4
+xdotool key --window "$window" space
+sleep 0.7
+next=$(area next)
+[ "$next" != "$correction" ] || fail "space did not give the next question"
+
+xdotool key --window "$window" Escape
+sleep 0.7
+back=$(area back)
+[ "$back" != "$next" ] || fail "Escape did not leave the question"
+# The same menu after a second run: Escape always comes back to it.
+xdotool key --window "$window" "$n"
+sleep 0.7
+[ "$(area again)" != "$back" ] || fail "the key $n did not start activity $n from the menu again"
+xdotool key --window "$window" Escape
+sleep 0.7
+[ "$(area back2)" = "$back" ] || fail "Escape did not come back to the menu"
+
+xdotool key --window "$window" Escape
+for i in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "Escape on the menu did not end the program"
+wait "$pid"
+status=$?
+[ "$status" = 0 ] || fail "ended with status $status"
+echo "PASS: activity $n starts with its key, shows a correction with End, goes on with space, returns to the menu"
