@@ -25,6 +25,9 @@ constexpr float HauteurMini = 4485;
 constexpr float LargeurDeReference = 9600;
 constexpr float HauteurDeReference = 7200;
 
+// Each limit corrected raises one nested pass; six limits need at most six.
+constexpr int PassesImbriqueesMax = 12;
+
 // Like the leading number of a caption read as a value: "85%" gives 85.
 int NombreEnTete(const std::u16string& texte)
 {
@@ -68,14 +71,18 @@ void CorrigeUneLimite(Form1& F)
     const float hauteur = F.Height();
     const float largeurEcran = Form::ScreenWidth();
     const float hauteurEcran = Form::ScreenHeight();
+    // On a screen smaller than the smallest window, the screen wins: the window could not be
+    // both on the screen and that large, and each correction would undo the other forever.
+    const float largeurMini = std::min(LargeurMini, largeurEcran);
+    const float hauteurMini = std::min(HauteurMini, hauteurEcran - 15);
     struct Regle {
         bool enfreinte;
         bool surLaLargeur;
         float correction;
     };
     const Regle regles[] = {
-        {largeur < LargeurMini, true, LargeurMini},
-        {hauteur < HauteurMini, false, HauteurMini},
+        {largeur < largeurMini, true, largeurMini},
+        {hauteur < hauteurMini, false, hauteurMini},
         {hauteur + 15 > hauteurEcran, false, hauteurEcran - 15},
         {largeur > largeurEcran, true, largeurEcran},
         {largeur * 3 / 4 < hauteur + 15, false, largeur * 3 / 4 - 15},
@@ -282,7 +289,14 @@ void Disposition::Redimensionne(Form1& F)
         RemetTailleSauvee(F);
     }
 
-    if (F.State() == WindowState::Normal) CorrigeUneLimite(F);
+    // Where the limits cannot all hold (a shape that the smallest size breaks on a tiny
+    // screen, a window system that rounds a size back), the corrections stop after a few
+    // nested passes and the window is laid out as it is.
+    if (F.State() == WindowState::Normal && passesEnCours_ <= PassesImbriqueesMax) {
+        ++passesEnCours_;
+        CorrigeUneLimite(F);
+        --passesEnCours_;
+    }
 
     if (F.State() == WindowState::Maximized) {
         F.PictZoom.SetTag(MarqueAgrandie);

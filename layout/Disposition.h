@@ -7,7 +7,7 @@ namespace Tobrel {
 // The size of the main window and the place of its fixed controls: the size panel's two
 // choices, the limits every size is brought back into, the scale `Echelle` and the base font
 // size `TaillePolice` derived from it, and the placement of every fixed control with the
-// window's border. All its state is the window's own, so one instance serves any window.
+// window's border. All its state but the depth of the nested passes is the window's own.
 //
 // Every pass may be re-entered before it ends: a correction of the size is itself a resize.
 class Disposition final : public MiseEnPage {
@@ -19,6 +19,8 @@ public:
 private:
     // Sets the window's size from `Taille`, `Format` and the screen, then lays it out.
     void AppliqueTaille(Form1& F);
+
+    int passesEnCours_ = 0;  // corrections of the size under way, one per nested pass
 };
 
 }  // namespace Tobrel

@@ -526,3 +526,33 @@ TEST(DispositionPlacement, LePanneauDesTaillesNeCommenceJamaisADroiteDOptions)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Any screen: the pass ends, and the window stays on the screen as far as the limits allow
+
+TEST(DispositionEcrans, LaPasseSeTermineSurToutEcran)
+{
+    const struct {
+        int largeur, hauteur;
+    } ecrans[] = {{1, 1},     {2, 2},      {100, 100},  {399, 300},  {399, 768},   {400, 299},  {400, 300},
+                  {640, 480}, {1024, 768}, {1366, 768}, {7680, 100}, {100, 4320}, {7680, 4320}};
+    for (const auto& e : ecrans) {
+        SCOPED_TRACE(testing::Message() << e.largeur << " x " << e.hauteur);
+        Fenetre w(e.largeur, e.hauteur);
+        Form1& F = w.F;
+        const float largeurEcran = e.largeur * toolkit::TwipsPerPixel;
+        const float hauteurEcran = e.hauteur * toolkit::TwipsPerPixel;
+        EXPECT_LE(F.Width(), largeurEcran);
+        EXPECT_LE(F.Height(), std::max(hauteurEcran - 15, 15.0f));
+        EXPECT_GT(F.Echelle, 0);
+        // Every size the pupil or the panel may ask for ends too.
+        for (float demande : {1.0f, 15.0f, 3000.0f, 6000.0f, 9000.0f, 20000.0f, 200000.0f}) {
+            F.SetWidth(demande);
+            F.SetHeight(demande);
+            EXPECT_LE(F.Width(), std::max(largeurEcran, 15.0f));
+        }
+        for (int i = 1; i <= 10; ++i) F.LblZoom[i].Click();
+        for (int i = 1; i <= 3; ++i) F.LblForme[i].Click();
+        EXPECT_LE(F.Width(), std::max(largeurEcran, 15.0f));
+    }
+}
