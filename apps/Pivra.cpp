@@ -3,10 +3,17 @@
 #include "toolkit/Application.h"
 #include "toolkit/Clock.h"
 
+#define PIVRA_TEXTE(x) #x
+#define PIVRA_NOM(x) PIVRA_TEXTE(x)
+
 // PIVRA_SERIE names the series this program is built with (Pivra5_03 ... Pivra5_10).
 int main(int argc, char** argv)
 {
-    toolkit::Application application(argc, argv);
+    const toolkit::ProgramInfo programme{
+        PIVRA_NOM(PIVRA_SERIE),
+        "Pivra : une série chronométrée de questions sur les nombres relatifs, puis sa correction."};
+    if (const auto fin = toolkit::AnswerCommandLine(argc, argv, programme)) return *fin;
+    toolkit::Application application(argc, argv, programme.name);
     toolkit::SystemClock horloge;
     Pivra::Form1 fenetre(horloge, Pivra::PIVRA_SERIE::Reglages);
     fenetre.Load();

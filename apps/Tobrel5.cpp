@@ -8,7 +8,10 @@
 
 int main(int argc, char** argv)
 {
-    toolkit::Application application(argc, argv);
+    const toolkit::ProgramInfo programme{
+        "Tobrel5", "Tobrel 5e : neuf activités de calcul mental chronométrées pour la classe de 5e."};
+    if (const auto fin = toolkit::AnswerCommandLine(argc, argv, programme)) return *fin;
+    toolkit::Application application(argc, argv, programme.name);
     toolkit::SystemClock horloge;
     toolkit::SeededRandom hasard(horloge.Now());
     Tobrel::Form1 fenetre(horloge, hasard);

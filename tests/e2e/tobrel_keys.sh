@@ -2,6 +2,7 @@
 # Tobrel5 driven from the keyboard under Xvfb: the key 1 starts the first activity, Escape
 # goes back to the menu, a second Escape ends the program. With the layout fr the key of 1
 # is pressed without Shift, as a French pupil does on the menu (it types "&").
+# Pictures leave out the bands, where the time bar moves: each check sees what it names.
 # Usage: tobrel_keys.sh PROGRAM [us|fr]
 set -uo pipefail
 program=$1
@@ -21,7 +22,11 @@ esac
 shots=$(mktemp -d)
 
 tobrel_launch "$program"
-shot() { import -window root "$shots/$1.png" && md5sum <"$shots/$1.png" | cut -d' ' -f1; }
+# Pictures of the question area only: the bands at the top and the bottom, where the time
+# bar moves by itself, are left out, so that a difference means the question area changed.
+shot() {
+  import -window root -crop 1024x600+0+60 +repage "$shots/$1.png" && md5sum <"$shots/$1.png" | cut -d' ' -f1
+}
 
 window=$(tobrel_wait_window "Tobrel 5e") || fail "no window captioned 'Tobrel 5e'"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
@@ -43,6 +48,7 @@ xdotool key --window "$window" Escape
 sleep 0.7
 again=$(shot again)
 [ "$again" != "$typed" ] || fail "Escape did not leave the question"
+[ "$again" != "$question" ] || fail "Escape did not leave the question"
 kill -0 "$pid" 2>/dev/null || fail "the first Escape ended the program"
 
 xdotool key --window "$window" Escape

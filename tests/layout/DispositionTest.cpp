@@ -534,7 +534,7 @@ TEST(DispositionEcrans, LaPasseSeTermineSurToutEcran)
 {
     const struct {
         int largeur, hauteur;
-    } ecrans[] = {{1, 1},     {2, 2},      {100, 100},  {399, 300},  {399, 768},   {400, 299},  {400, 300},
+    } ecrans[] = {{1, 1},     {2, 2},      {100, 100},  {399, 300},  {399, 768},  {400, 299},  {400, 300},
                   {640, 480}, {1024, 768}, {1366, 768}, {7680, 100}, {100, 4320}, {7680, 4320}};
     for (const auto& e : ecrans) {
         SCOPED_TRACE(testing::Message() << e.largeur << " x " << e.hauteur);

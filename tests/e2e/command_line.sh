@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# A program started from a terminal answers as command-line programs do: --help and
+# --version on standard output with status 0, and, without any display to open its window
+# on, one line saying so on standard error and status 1 (no crash, no core).
+# Usage: command_line.sh PROGRAM VERSION
+set -uo pipefail
+program=$1
+version=$2
+name=$(basename "$program")
+fail() { echo "FAIL: $*"; exit 1; }
+
+out=$("$program" --version) || fail "--version ended with status $?"
+[ "$out" = "$name $version" ] || fail "--version printed '$out'"
+
+out=$("$program" --help) || fail "--help ended with status $?"
+[[ $out == "Usage : $name "* ]] || fail "--help printed '$out'"
+
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1 >/dev/null)
+status=$?
+[ "$status" = 1 ] || fail "without a display: status $status instead of 1"
+[ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "without a display: not one line but: $err"
+[[ $err == "$name : "*DISPLAY* ]] || fail "without a display: '$err'"
+echo "PASS: $name answers --help, --version and says it has no display"
