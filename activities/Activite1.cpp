@@ -28,13 +28,6 @@ constexpr std::u16string_view Marge = u"            ";
 
 int DernierChiffre(int n) { return n % 10; }
 
-// How many characters follow the first comma of a caption.
-int DecimalesEcrites(std::u16string_view caption)
-{
-    const auto virgule = caption.find(u',');
-    return virgule == std::u16string_view::npos ? 0 : static_cast<int>(caption.size() - virgule - 1);
-}
-
 // The decimal digits of a term read as a whole number: 2,3 gives 3, 0,17 gives 17.
 int ChiffresDecimaux(float terme)
 {
@@ -104,7 +97,8 @@ void Activite1::EcritCorrection(Form1& F)
     toolkit::DrawingBox& C = F.Commentaire;
     const auto descend = [&C](float fois) { C.SetCurrentY(C.CurrentY() + fois * C.TextHeight(u"I")); };
 
-    const bool enDixiemes = std::max(DecimalesEcrites(F.Nb[0].Caption()), DecimalesEcrites(F.Nb[2].Caption())) == 1;
+    const bool enDixiemes =
+        std::max(Commun::DecimalesEcrites(F.Nb[0].Caption()), Commun::DecimalesEcrites(F.Nb[2].Caption())) == 1;
     const std::u16string unite = enDixiemes ? u" dixièmes" : u" centièmes";
     const int facteur = enDixiemes ? 10 : 100;
 

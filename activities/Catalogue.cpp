@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "activities/Activite1.h"
+#include "activities/Activite2.h"
+#include "activities/Activite3.h"
+#include "activities/Activite4.h"
+#include "activities/Activite5.h"
 #include "layout/Disposition.h"
 #include "shell/Form1.h"
 
@@ -13,6 +17,10 @@ void MonteFenetre(Form1& F)
     F.InscritMiseEnPage(std::make_unique<Disposition>());
     // Activity n of the menu has the index n - 1.
     F.InscritActivite(0, std::make_unique<Activite1>());
+    F.InscritActivite(1, std::make_unique<Activite2>());
+    F.InscritActivite(2, std::make_unique<Activite3>());
+    F.InscritActivite(3, std::make_unique<Activite4>());
+    F.InscritActivite(4, std::make_unique<Activite5>());
 }
 
 }  // namespace Tobrel

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "activities/Communes.h"
 #include "shell/Form1.h"
 #include "toolkit/Clock.h"
@@ -51,6 +53,24 @@ TEST_F(CommunesTest, TheGoodAnswerLineJoinsTheQuestionAndTheAnswerWithSingleBlan
         F.Attendue = c.attendue;
         Tobrel::Commun::MontreBonneReponse(F);
         EXPECT_EQ(F.BonneReponse.Caption(), c.ligne);
+    }
+}
+
+TEST(Communes, ACaptionsDecimalsAndTrailingZerosAreCountedFromItsText)
+{
+    struct Cas {
+        std::u16string caption;
+        int decimales;
+        int zeros;
+    };
+    const Cas cas[] = {
+        {u"0,17", 2, 0}, {u"0,007", 3, 0}, {u"4,7", 1, 0},   {u"800", 0, 2}, {u"80", 0, 1},
+        {u"470", 0, 1},  {u"1000", 0, 3},  {u"47000", 0, 3}, {u"8", 0, 0},   {u"0,1", 1, 0},
+    };
+    for (const Cas& c : cas) {
+        const std::string nom(c.caption.begin(), c.caption.end());
+        EXPECT_EQ(Tobrel::Commun::DecimalesEcrites(c.caption), c.decimales) << nom;
+        EXPECT_EQ(Tobrel::Commun::ZerosALaFin(c.caption), c.zeros) << nom;
     }
 }
 

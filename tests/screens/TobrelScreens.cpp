@@ -88,6 +88,52 @@ void Photographie(const QString& dossier, const Cas& cas)
     photo("bilan");
 }
 
+// Activities 2 to 5, at full size and at half of the screen: a question with its answer
+// typed, the praise, and a correction (the first one that needs all five lines when the
+// activity has a worked correction).
+void PhotographieDesActivites2a5(const QString& dossier, const Cas& cas)
+{
+    toolkit::Form::SetScreenSizeForTesting(cas.largeur * 15.0f, cas.hauteur * 15.0f);
+    HorlogeDePhoto horloge;
+    toolkit::SeededRandom hasard(11);
+    Tobrel::Form1 F(horloge, hasard);
+    Tobrel::MonteFenetre(F);
+    F.Load();
+    F.Show();
+    if (cas.zoom != 0) {
+        F.ClicOptions();
+        F.LblZoom[static_cast<std::size_t>(cas.zoom)].Click();
+    }
+    for (int n = 2; n <= 5; ++n) {
+        const auto photo = [&](const char* etat) {
+            F.Repaint();
+            const QString fichier =
+                dossier + QStringLiteral("/tobrel-%1-activite%2-%3.png").arg(cas.nom).arg(n).arg(etat);
+            F.SaveScreenshot(fichier.toStdU16String());
+            std::printf("%s\n", fichier.toUtf8().constData());
+        };
+        F.EtiMenu[n - 1].SetTag(u"3");
+        F.KeyUp({48 + n, false, false, false});
+        const std::u16string attendue = F.Attendue;
+        for (char16_t c : attendue) {
+            if (c >= u'0' && c <= u'9') F.KeyUp({48 + (c - u'0'), true, false, false});
+            if (c == u',') F.KeyUp({188, false, false, false});
+        }
+        photo("question");
+        horloge.pendantLAttente = [&] { photo("bravo"); };
+        F.KeyUp({13, false, false, false});
+        for (int essai = 0; essai < 30; ++essai) {
+            Tape(F, F.Attendue + u"9");
+            horloge.Avance(4);
+            F.Timer1.Fire();
+            if (n <= 3 || F.Commentaire.PrintedLines().size() >= 5) break;
+            F.KeyUp({32, false, false, false});
+        }
+        photo("correction");
+        F.AfficheMenu();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -104,5 +150,6 @@ int main(int argc, char** argv)
         {1280, 720, 0, 2, "1280x720-100-4sur3"}, {1280, 720, 10, 3, "1280x720-50-16sur9"},
     };
     for (const Cas& c : cas) Photographie(dossier, c);
+    for (const Cas& c : {cas[0], cas[1]}) PhotographieDesActivites2a5(dossier, c);
     return 0;
 }
