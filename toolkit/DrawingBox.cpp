@@ -128,9 +128,14 @@ QSize DrawingBox::PictureSize() const
 void DrawingBox::ResizePicture()
 {
     QImage& image = picture_->image;
+    if (image.isNull()) return;
     const qreal ratio = Widget()->devicePixelRatioF();
-    if (image.isNull() || image.size() == PictureSize() * ratio) return;
-    QImage resized = NewPicture(PictureSize(), ratio, Control::BackColor());
+    // A box may be smaller only for a moment, as a window put back to its size is: the picture
+    // never shrinks, so what was drawn beyond the smaller size shows again when the size comes
+    // back.
+    const QSize size = PictureSize().expandedTo(image.deviceIndependentSize().toSize());
+    if (image.size() == size * ratio) return;
+    QImage resized = NewPicture(size, ratio, Control::BackColor());
     QPainter painter(&resized);
     painter.drawImage(QPoint(0, 0), image);
     painter.end();
@@ -241,7 +246,9 @@ std::vector<std::u16string> DrawingBox::PrintedLines() const
 
 bool DrawingBox::SavePicture(const std::u16string& path) const
 {
-    return Picture().save(detail::ToQString(path), "PNG");
+    const QImage& image = Picture();
+    return image.copy(QRect(QPoint(0, 0), PictureSize() * image.devicePixelRatio()))
+        .save(detail::ToQString(path), "PNG");
 }
 
 }  // namespace toolkit

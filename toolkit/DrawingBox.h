@@ -22,8 +22,8 @@ struct Picture;
 // Printing follows a current position: a print without line break continues on the same
 // line, a line break goes back to the left edge of the next line, and a carriage return
 // inside a printed text starts a new line too. What is printed and drawn goes into a
-// persistent picture, so it survives repaints and hiding. The box also keeps the printed
-// runs as text, so that what it shows can be read back line by line.
+// persistent picture, so it survives repaints, hiding and sizes given for a moment. The box
+// also keeps the printed runs as text, so that what it shows can be read back line by line.
 class DrawingBox : public Control, public Container {
 public:
     explicit DrawingBox(Container& parent);
@@ -94,7 +94,8 @@ private:
     DrawingBox(Container& owner, TopLevel);
     void PrintPiece(std::u16string_view piece);
     void ResizePicture();
-    // The persistent picture, made at the box's size when it is first drawn into.
+    // The persistent picture, made at the box's size when it is first drawn into and never
+    // made smaller.
     QImage& Picture() const;
     QSize PictureSize() const;
     detail::SurfaceWidget* Surface() const;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "toolkit/DrawingBox.h"
@@ -131,6 +132,28 @@ TEST_F(DrawingBoxTest, ABoxThatGrowsKeepsWhatWasDrawnAndPaintsTheRestInItsBackgr
     never.Move(0, 0, 600, 600);
     never.SetBackColor({0, 128, 0});
     EXPECT_EQ(never.Widget()->grab().toImage().pixelColor(20, 20), QColor(0, 128, 0));
+}
+
+TEST_F(DrawingBoxTest, WhatWasDrawnOutsideASizeGivenForAMomentShowsAgainWhenTheSizeComesBack)
+{
+    form.Show();
+    box.SetPenWidth(1);
+    box.DrawLine(5700, 0, 5700, 3000, {200, 0, 0});
+    box.DrawLine(0, 2700, 6000, 2700, {0, 0, 200});
+    box.SetWidth(3000);
+    box.SetHeight(1500);
+    box.SetWidth(6000);
+    box.SetHeight(3000);
+    const QImage image = Grab();
+    ASSERT_EQ(image.width(), 400);
+    EXPECT_EQ(image.pixelColor(380, 50), QColor(200, 0, 0));
+    EXPECT_EQ(image.pixelColor(50, 180), QColor(0, 0, 200));
+    // Only what is shown is saved, at the box's present size.
+    box.SetWidth(3000);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("petite.png"));
+    ASSERT_TRUE(box.SavePicture(chemin.toStdU16String()));
+    EXPECT_EQ(QImage(chemin).size(), QSize(200, 200));
 }
 
 TEST_F(DrawingBoxTest, TheBorderIsOutsideTheInnerArea)
