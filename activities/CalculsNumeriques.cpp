@@ -44,7 +44,8 @@ void OrdreEtSommeDesTrois(Valeurs& n)
     n.s = n.a + n.b + n.c;
 }
 
-// a × b – c: the factors are kept to the tables (9 at most) and the product not below c.
+// a × b – c: the factors are kept to the tables (9 at most) and the product not below c;
+// a and b may come out equal.
 void ProduitMoinsUnNombre(Valeurs& n)
 {
     if (n.a == 10) n.a = 9;
@@ -67,6 +68,7 @@ void DifferenceDeProduits(Valeurs& n)
 // The sentences on priorities; a carriage return goes to a new printed line.
 constexpr std::u16string_view T1 =
     u"donc la multiplication\ra priorité sur l'addition et tu dois commencer par calculer ";
+// a × b + c alone tells the pupil "tu commences" rather than "tu dois commencer".
 constexpr std::u16string_view T2 = u"donc la multiplication\ra priorité sur l'addition et tu commences par calculer ";
 constexpr std::u16string_view T3 =
     u"donc la multiplication a\rpriorité sur la soustraction et tu dois commencer par calculer ";
