@@ -134,6 +134,42 @@ void PhotographieDesActivites2a5(const QString& dossier, const Cas& cas)
     }
 }
 
+// Numerical calculations: a question with parentheses, one without, and the correction of
+// a calculation of four numbers, each drawn by the random values given here.
+void PhotographieCalculs(const QString& dossier)
+{
+    toolkit::Form::SetScreenSizeForTesting(1024 * 15.0f, 768 * 15.0f);
+    HorlogeDePhoto horloge;
+    toolkit::ScriptedRandom hasard({
+        0.25f, 0.5f, 0.75f, 0.32f,            // 3 × ( 4 + 5 )
+        0.375f, 0.25f, 0.625f, 0.0f,          // 5 + 4 × 7
+        0.125f, 0.25f, 0.375f, 0.871f, 0.6f,  // 3 × 4 + 5 × 6
+    });
+    Tobrel::Form1 F(horloge, hasard);
+    Tobrel::MonteFenetre(F);
+    F.Load();
+    F.Show();
+    const auto photo = [&](const char* etat) {
+        F.Repaint();
+        const QString fichier = dossier + QStringLiteral("/tobrel-calculs-%1.png").arg(etat);
+        F.SaveScreenshot(fichier.toStdU16String());
+        std::printf("%s\n", fichier.toUtf8().constData());
+    };
+
+    // Three good answers to give: past the second, the calculations of four numbers can come.
+    F.EtiMenu[8].SetTag(u"3");
+    F.KeyUp({57, false, false, false});
+    photo("parentheses");
+    Tape(F, F.AttendueLue);
+    photo("sans-parentheses");
+    Tape(F, F.AttendueLue);
+    photo("quatre-nombres");
+    Tape(F, u"41");
+    horloge.Avance(4);
+    F.Timer1.Fire();
+    photo("correction");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -151,5 +187,6 @@ int main(int argc, char** argv)
     };
     for (const Cas& c : cas) Photographie(dossier, c);
     for (const Cas& c : {cas[0], cas[1]}) PhotographieDesActivites2a5(dossier, c);
+    PhotographieCalculs(dossier);
     return 0;
 }
