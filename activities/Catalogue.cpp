@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "activities/Activite1.h"
+#include "activities/Activite7.h"
 #include "layout/Disposition.h"
 #include "shell/Form1.h"
 
@@ -13,6 +14,7 @@ void MonteFenetre(Form1& F)
     F.InscritMiseEnPage(std::make_unique<Disposition>());
     // Activity n of the menu has the index n - 1.
     F.InscritActivite(0, std::make_unique<Activite1>());
+    F.InscritActivite(6, std::make_unique<Activite7>());
 }
 
 }  // namespace Tobrel
