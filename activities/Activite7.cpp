@@ -23,7 +23,8 @@ constexpr std::u16string_view Marqueur2 = u"2°";
 constexpr std::u16string_view Marqueur3 = u"3°";
 
 // Each level remembers its questions by a key 10 × v + type (level 1) or 10 × v + kind
-// (level 2), in the one memory of the activity.
+// (level 2). Both levels share the activity's one memory, so fractions may hold the keys of a
+// kind of quotient: 3 dixièmes and 15 over 500 both have the key 31.
 constexpr int Seuil1 = 24;
 constexpr int Fenetre1 = 8;
 constexpr int Seuil2 = 30;
@@ -167,8 +168,7 @@ constexpr SorteQuotient SortesQuotients[8] = {
     {2, 8, 1}, {5, 8, 1}, {3, 8, 1}, {1, 49, 1}, {4, 7, 2}, {2, 47, 2}, {1, 18, 1}, {1, 7, 2},
 };
 
-// The numerators of each kind that would give a quotient too plain to ask (a whole number,
-// one half, or a fraction over 10 or 100 in disguise).
+// The numerators that each kind never asks.
 bool Rejete(int k, int n)
 {
     switch (k) {

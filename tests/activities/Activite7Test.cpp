@@ -64,7 +64,7 @@ Valeurs Chiffre(int c) { return {static_cast<float>(c - 2) / 7}; }
 Valeurs Pourcent(int x) { return {static_cast<float>(x - 11) / 88}; }
 Valeurs Dixiemes(int d) { return {static_cast<float>(d - 1) / 8}; }
 
-// ---- The Part's sets, listed independently of the draw ----
+// ---- The numerators each kind may ask, listed apart from the draw ----
 
 const std::vector<int>& NumerateursDemandes(int k)
 {
@@ -229,7 +229,7 @@ TEST(Activite7Niveaux, TheLevelAndTheKindOfPercentageFollowTheGoodAnswers)
     }
 }
 
-// ---- The Part's examples ----
+// ---- Worked examples ----
 
 struct CasExemple {
     const char* nom;
