@@ -8,6 +8,7 @@
 #include "activities/Activite4.h"
 #include "activities/Activite5.h"
 #include "activities/Activite9.h"
+#include "activities/Activite7.h"
 #include "layout/Disposition.h"
 #include "shell/Form1.h"
 
@@ -23,6 +24,7 @@ void MonteFenetre(Form1& F)
     F.InscritActivite(3, std::make_unique<Activite4>());
     F.InscritActivite(4, std::make_unique<Activite5>());
     F.InscritActivite(8, std::make_unique<Activite9>());
+    F.InscritActivite(6, std::make_unique<Activite7>());
 }
 
 }  // namespace Tobrel

@@ -170,6 +170,40 @@ void PhotographieCalculs(const QString& dossier)
     photo("correction");
 }
 
+// Activity 7 through its three levels with three good answers required: a decimal fraction,
+// a quotient and its worked correction, a percentage.
+void PhotographieEcrituresDecimales(const QString& dossier, const Cas& cas)
+{
+    toolkit::Form::SetScreenSizeForTesting(cas.largeur * 15.0f, cas.hauteur * 15.0f);
+    HorlogeDePhoto horloge;
+    toolkit::SeededRandom hasard(7);
+    Tobrel::Form1 F(horloge, hasard);
+    Tobrel::MonteFenetre(F);
+    F.Load();
+    F.Show();
+    const auto photo = [&](const char* etat) {
+        F.Repaint();
+        const QString fichier = dossier + QStringLiteral("/tobrel-%1-ecritures-%2.png").arg(cas.nom, etat);
+        F.SaveScreenshot(fichier.toStdU16String());
+        std::printf("%s\n", fichier.toUtf8().constData());
+    };
+    if (cas.forme != 0) F.LblForme[static_cast<std::size_t>(cas.forme)].Click();
+    if (cas.zoom != 0) F.LblZoom[static_cast<std::size_t>(cas.zoom)].Click();
+
+    F.EtiMenu[6].SetTag(u"3");
+    F.KeyUp({55, false, false, false});
+    photo("fraction");
+    Tape(F, F.Attendue);
+    photo("quotient");
+    Tape(F, F.Attendue + u"9");
+    horloge.Avance(4);
+    F.Timer1.Fire();
+    photo("quotient-corrige");
+    F.KeyUp({32, false, false, false});
+    Tape(F, F.Attendue);
+    photo("pourcentage");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -188,5 +222,7 @@ int main(int argc, char** argv)
     for (const Cas& c : cas) Photographie(dossier, c);
     for (const Cas& c : {cas[0], cas[1]}) PhotographieDesActivites2a5(dossier, c);
     PhotographieCalculs(dossier);
+    PhotographieEcrituresDecimales(dossier, cas[0]);
+    PhotographieEcrituresDecimales(dossier, cas[5]);
     return 0;
 }
