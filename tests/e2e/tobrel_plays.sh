@@ -28,8 +28,12 @@ menu=$(area menu)
 
 xdotool key --window "$window" "$n"
 sleep 0.7
+[ "$(area started)" != "$menu" ] || fail "the key $n did not start activity $n"
+# An activity that opens with a worked example goes on to its first question with space;
+# on a question, space types nothing.
+xdotool key --window "$window" space
+sleep 0.7
 question=$(area question)
-[ "$question" != "$menu" ] || fail "the key $n did not start activity $n"
 
 xdotool key --window "$window" shift+2 shift+3
 sleep 0.5
@@ -59,6 +63,9 @@ back=$(area back)
 xdotool key --window "$window" "$n"
 sleep 0.7
 [ "$(area again)" != "$back" ] || fail "the key $n did not start activity $n from the menu again"
+# Escape leaves a question, not an example.
+xdotool key --window "$window" space
+sleep 0.5
 xdotool key --window "$window" Escape
 sleep 0.7
 [ "$(area back2)" = "$back" ] || fail "Escape did not come back to the menu"
