@@ -21,6 +21,19 @@ area() {
   import -window root -crop 1024x600+0+60 +repage "$shots/$1.png" && md5sum <"$shots/$1.png" | cut -d' ' -f1
 }
 
+# Takes the area again until it differs from the reference, for a program slowed down by a
+# busy machine; prints the last picture's sum and fails when it never changed.
+area_changed_from() {
+  local reference=$1 name=$2 sum
+  for _ in $(seq 1 15); do
+    sum=$(area "$name")
+    [ "$sum" != "$reference" ] && break
+    sleep 0.2
+  done
+  echo "$sum"
+  [ "$sum" != "$reference" ]
+}
+
 window=$(tobrel_wait_window "Tobrel 5e") || fail "no window captioned 'Tobrel 5e'"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.5
@@ -36,14 +49,13 @@ sleep 0.7
 question=$(area question)
 
 xdotool key --window "$window" shift+2 shift+3
-sleep 0.5
-typed=$(area typed)
-[ "$typed" != "$question" ] || fail "the digits typed did not reach the answer"
+typed=$(area_changed_from "$question" typed) || fail "the digits typed did not reach the answer"
 
 xdotool key --window "$window" End
-sleep 0.7
+area_changed_from "$typed" correction >/dev/null || fail "End did not show the correction"
+# Once it shows, the correction is taken again whole: it must stay as it is for four seconds.
+sleep 0.3
 correction=$(area correction)
-[ "$correction" != "$typed" ] || fail "End did not show the correction"
 
 # Space is refused during the four seconds of the correction, then gives the next question.
 xdotool key --window "$window" space
