@@ -96,6 +96,7 @@ void DrawingBox::SetBackColor(Rgb colour)
     Control::SetBackColor(colour);
     if (!picture_->image.isNull()) picture_->image.fill(detail::ToQColor(colour));
     runs_.clear();
+    lines_.clear();
     line_ = 0;
     Widget()->update();
 }
@@ -193,6 +194,7 @@ void DrawingBox::Clear()
 {
     if (!picture_->image.isNull()) picture_->image.fill(detail::ToQColor(Control::BackColor()));
     runs_.clear();
+    lines_.clear();
     line_ = 0;
     currentX_ = 0;
     currentY_ = 0;
@@ -217,6 +219,7 @@ void DrawingBox::DrawLine(float x1, float y1, float x2, float y2, Rgb colour)
     painter.setPen(MakePen(colour, penWidth_, penStyle_));
     painter.drawLine(QPointF(detail::ToPixelsF(x1), detail::ToPixelsF(y1)),
                      QPointF(detail::ToPixelsF(x2), detail::ToPixelsF(y2)));
+    lines_.push_back({x1, y1, x2, y2, colour, penWidth_, penStyle_});
     currentX_ = x2;
     currentY_ = y2;
     Widget()->update();

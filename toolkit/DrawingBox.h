@@ -57,7 +57,7 @@ public:
     float TextWidth(std::u16string_view text) const;
     float TextHeight(std::u16string_view text) const;
 
-    // Erases the picture and the printed runs and puts the position back at the top left.
+    // Erases the picture, the printed runs and the drawn lines and puts the position back at the top left.
     void Clear();
     void SetKeptDrawing(bool on) { keptDrawing_ = on; }
     bool KeptDrawing() const { return keptDrawing_; }
@@ -80,6 +80,15 @@ public:
     const std::vector<PrintedRun>& PrintedRuns() const { return runs_; }
     // The text of each printed line, runs joined in the order they were printed.
     std::vector<std::u16string> PrintedLines() const;
+
+    // The lines drawn since the last clear, so that tests read a picture's geometry.
+    struct DrawnLine {
+        float x1, y1, x2, y2;
+        Rgb colour;
+        int penWidth;
+        PenStyle penStyle;
+    };
+    const std::vector<DrawnLine>& DrawnLines() const { return lines_; }
 
     // The picture as it would be painted, for screenshots and tests.
     bool SavePicture(const std::u16string& path) const;
@@ -109,6 +118,7 @@ private:
     PenStyle penStyle_ = PenStyle::Solid;
     int line_ = 0;
     std::vector<PrintedRun> runs_;
+    std::vector<DrawnLine> lines_;
 };
 
 }  // namespace toolkit

@@ -89,6 +89,28 @@ TEST_F(DrawingBoxTest, ClearingErasesAndGoesBackToTheTopLeft)
         for (int x = 0; x < image.width(); x += 3) ASSERT_EQ(image.pixelColor(x, y), QColor(255, 255, 255));
 }
 
+TEST_F(DrawingBoxTest, TheLinesDrawnAreRecordedWithTheirPenUntilTheNextClear)
+{
+    box.SetPenWidth(2);
+    box.DrawLine(100, 200, 300, 400, {255, 0, 0});
+    box.SetPenWidth(1);
+    box.SetPenStyle(PenStyle::Dotted);
+    box.DrawLine(0, 50, 6000, 50, {0, 0, 255});
+    const auto& lines = box.DrawnLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].x1, 100);
+    EXPECT_EQ(lines[0].y1, 200);
+    EXPECT_EQ(lines[0].x2, 300);
+    EXPECT_EQ(lines[0].y2, 400);
+    EXPECT_EQ(lines[0].colour, (Rgb{255, 0, 0}));
+    EXPECT_EQ(lines[0].penWidth, 2);
+    EXPECT_EQ(lines[0].penStyle, PenStyle::Solid);
+    EXPECT_EQ(lines[1].penWidth, 1);
+    EXPECT_EQ(lines[1].penStyle, PenStyle::Dotted);
+    box.Clear();
+    EXPECT_TRUE(box.DrawnLines().empty());
+}
+
 TEST_F(DrawingBoxTest, AKeptDrawingSurvivesARepaintAndAHideShow)
 {
     form.Show();
