@@ -45,27 +45,27 @@ void Form1::ConstruitPanneauNbq()
 
     PicNbQ.SetBackColor(Couleur::Gris);
     PicNbQ.SetBorder(true);
-    PicNbQ.Move(30, 30, 6240, 3000);
+    PicNbQ.Move(30, 30, 6240, 2700);
     PicNbQ.Hide();
 
     libelle(NbqLabel0, u"Nombre de bonnes réponses demandées", 120, 75, 3600, 285);
     NbqLabel0.SetAlignment(Alignment::Center);
     NbqLabel0.SetFontBold(true);
 
-    libelle(NbQLabel1, u"", 120, 420, 3600, 2460);
+    libelle(NbQLabel1, u"", 120, 420, 3600, 2130);
     NbQLabel1.SetTransparent(false);
     NbQLabel1.SetBackColor(Blanc);
     NbQLabel1.SetBorder(true);
     // The numbers face the names, inside the same frame.
-    libelle(NbQLabel2, u"Label2", 3120, 420, 480, 2460);
+    libelle(NbQLabel2, u"Label2", 3120, 420, 480, 2130);
     NbQLabel2.SetAlignment(Alignment::Right);
 
     bouton(NbqCommand2, u"Par défaut", 420);
     NbqCommand2.OnClick([this] { ClicNbqCommand2(); });
-    bouton(NbqCommand3, u"Modifier", 1080);
+    bouton(NbqCommand3, u"Modifier", 1020);
     NbqCommand3.OnClick([this] { ClicNbqCommand3(); });
-    bouton(NbqCommand1[0], u"Annuler", 1950);
-    bouton(NbqCommand1[1], u"Quitter", 2430);
+    bouton(NbqCommand1[0], u"Annuler", 1620);
+    bouton(NbqCommand1[1], u"Quitter", 2145);
     for (int i = 0; i < 2; ++i) NbqCommand1[i].OnClick([this, i] { ClicNbqCommand1(i); });
     NbqCommand1[1].SetDefault(true);
 

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
+#include <QWidget>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -88,6 +90,42 @@ void Photographie(const QString& dossier, const Cas& cas)
     photo("bilan");
 }
 
+// The teacher's options panel in view mode, then in edit mode with an activity chosen, and
+// the menu with a label under the mouse, as real moves of the mouse deliver them.
+void PhotographieLePanneau(const QString& dossier)
+{
+    toolkit::Form::SetScreenSizeForTesting(1024 * 15.0f, 768 * 15.0f);
+    HorlogeDePhoto horloge;
+    toolkit::SeededRandom hasard(7);
+    Tobrel::Form1 F(horloge, hasard);
+    Tobrel::MonteFenetre(F);
+    F.Load();
+    F.Show();
+    const auto photo = [&](const char* etat) {
+        F.Repaint();
+        const QString fichier = dossier + QStringLiteral("/tobrel-1024x768-%1.png").arg(etat);
+        F.SaveScreenshot(fichier.toStdU16String());
+        std::printf("%s\n", fichier.toUtf8().constData());
+    };
+
+    F.KeyUp({80, false, true, false});
+    photo("panneau-consultation");
+    F.NbqCommand3.Click();
+    F.NbqCombo1.Choose(1);
+    F.NbqText1.SetText(u"8");
+    photo("panneau-modification");
+    F.NbqCommand1[1].Click();
+
+    const auto bouge = [](QWidget* sous, QPoint ou) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(ou), sous->mapToGlobal(QPointF(ou)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(sous, &move);
+    };
+    bouge(F.EtiMenu[3].Widget(), QPoint(20, 5));
+    bouge(F.Options.Widget(), QPoint(5, 3));
+    photo("menu-souris");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -104,5 +142,6 @@ int main(int argc, char** argv)
         {1280, 720, 0, 2, "1280x720-100-4sur3"}, {1280, 720, 10, 3, "1280x720-50-16sur9"},
     };
     for (const Cas& c : cas) Photographie(dossier, c);
+    PhotographieLePanneau(dossier);
     return 0;
 }
