@@ -36,6 +36,12 @@ void SurfaceWidget::resizeEvent(QResizeEvent*)
 {
     if (box != nullptr) box->ResizePicture();
     if (resized) resized();
+    if (moved) moved();
+}
+
+void SurfaceWidget::moveEvent(QMoveEvent*)
+{
+    if (moved) moved();
 }
 
 void SurfaceWidget::changeEvent(QEvent* event)
