@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 
+#include "toolkit/detail/Accessibility.h"
 #include "toolkit/detail/QtBridge.h"
 
 namespace toolkit {
@@ -18,6 +19,7 @@ Application::Application(int& argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
     app_ = std::make_unique<QApplication>(argc, argv);
     RegisterFontSubstitutions();
+    detail::InstallAccessibility();
 }
 
 Application::~Application() = default;

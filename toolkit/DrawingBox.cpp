@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "toolkit/detail/Accessibility.h"
 #include "toolkit/detail/QtBridge.h"
 #include "toolkit/detail/Widgets.h"
 
@@ -167,6 +168,7 @@ void DrawingBox::PrintPiece(std::u16string_view piece)
     runs_.push_back({line_, currentX_, currentY_, ForeColor(), std::u16string(piece)});
     currentX_ += TextWidth(piece);
     Widget()->update();
+    detail::NotifyTextChanged(Widget());
 }
 
 void DrawingBox::Print(std::u16string_view text)
@@ -198,6 +200,7 @@ void DrawingBox::Clear()
     currentX_ = 0;
     currentY_ = 0;
     Widget()->update();
+    detail::NotifyTextChanged(Widget());
 }
 
 namespace {

@@ -1,12 +1,12 @@
 #include "toolkit/detail/WindowManager.h"
 
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <xcb/xcb.h>
 
 namespace toolkit::detail {
 
