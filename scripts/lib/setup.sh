@@ -7,7 +7,7 @@ TOBREL_PACKAGES=(
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
   libxcb1-dev
   xvfb xdotool x11-utils x11-xkb-utils imagemagick openbox
-  desktop-file-utils appstream
+  desktop-file-utils appstream librsvg2-bin
   python3-pyatspi at-spi2-core dbus dbus-x11
 )
 
