@@ -22,9 +22,11 @@ constexpr std::uint32_t DecorationMenu = 16;
 
 void ForbidMovingAndResizing(QWidget* window)
 {
-    auto* x11 = qGuiApp == nullptr ? nullptr : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || window->internalWinId() == 0) return;
-    xcb_connection_t* connection = x11->connection();
+    // Other platforms (offscreen among them) may still offer an X11 interface of their own.
+    if (qGuiApp == nullptr || QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 == nullptr ? nullptr : x11->connection();
+    if (connection == nullptr || window->internalWinId() == 0) return;
     const char name[] = "_MOTIF_WM_HINTS";
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr),
