@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "toolkit/detail/Accessibility.h"
 #include "toolkit/detail/QtBridge.h"
 #include "toolkit/detail/Widgets.h"
 
@@ -36,6 +37,12 @@ void SurfaceWidget::resizeEvent(QResizeEvent*)
 {
     if (box != nullptr) box->ResizePicture();
     if (resized) resized();
+    if (moved) moved();
+}
+
+void SurfaceWidget::moveEvent(QMoveEvent*)
+{
+    if (moved) moved();
 }
 
 void SurfaceWidget::changeEvent(QEvent* event)
@@ -167,6 +174,7 @@ void DrawingBox::PrintPiece(std::u16string_view piece)
     runs_.push_back({line_, currentX_, currentY_, ForeColor(), std::u16string(piece)});
     currentX_ += TextWidth(piece);
     Widget()->update();
+    detail::NotifyTextChanged(Widget());
 }
 
 void DrawingBox::Print(std::u16string_view text)
@@ -199,6 +207,7 @@ void DrawingBox::Clear()
     currentX_ = 0;
     currentY_ = 0;
     Widget()->update();
+    detail::NotifyTextChanged(Widget());
 }
 
 namespace {

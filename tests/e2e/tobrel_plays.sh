@@ -13,7 +13,7 @@ source "$here/../../scripts/lib/xvfb.sh"
 tobrel_need_x_tools
 tobrel_start_xvfb 1024x768x24 || exit 1
 shots=$(mktemp -d)
-trap 'kill "$TOBREL_XVFB_PID" 2>/dev/null; rm -rf "$shots"' EXIT
+trap 'kill ${TOBREL_WM_PID:-} "$TOBREL_XVFB_PID" 2>/dev/null; rm -rf "$shots"' EXIT
 
 tobrel_launch "$program"
 # The question area: below the top band, above the bottom band with the bars.
