@@ -6,6 +6,7 @@ TOBREL_PACKAGES=(
   qt6-base-dev libgl-dev libgtest-dev
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-utils x11-xkb-utils imagemagick
+  libxcb-damage0-dev
 )
 
 tobrel_missing_packages() {
