@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
 #include "toolkit/detail/Accessibility.h"
@@ -139,9 +140,12 @@ void DrawingBox::ResizePicture()
     if (image.isNull()) return;
     const qreal ratio = Widget()->devicePixelRatioF();
     // A box may be smaller only for a moment, as a window put back to its size is: the picture
-    // never shrinks, so what was drawn beyond the smaller size shows again when the size comes
-    // back.
-    const QSize size = PictureSize().expandedTo(image.deviceIndependentSize().toSize());
+    // does not shrink, so what was drawn beyond the smaller size shows again when the size comes
+    // back. What it keeps beyond its size is bounded by the screen, where a box asked for a
+    // moment to be far larger than any screen is never shown at that size.
+    QSize kept = image.deviceIndependentSize().toSize();
+    if (const QScreen* screen = Widget()->screen()) kept = kept.boundedTo(screen->size());
+    const QSize size = PictureSize().expandedTo(kept);
     if (image.size() == size * ratio) return;
     QImage resized = NewPicture(size, ratio, Control::BackColor());
     QPainter painter(&resized);
