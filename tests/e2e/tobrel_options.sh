@@ -3,8 +3,8 @@
 # Ctrl+P on the menu opens it, "Modifier", a choice in the list, the new value typed into
 # its box and Enter ("OK") store it, "Quitter" commits; the activity then ends with its
 # assessment after that many good answers.
-# The question is read from the screen (tesseract) to give good answers; a wrong reading
-# only costs a correction, after which the run goes on.
+# The question is read from the screen (tesseract) to give good answers; a wrong reading,
+# or a question that cannot be read, only costs a correction, after which the run goes on.
 # Usage: tobrel_options.sh PROGRAM CHANGED_ACTIVITY... (the last one is played)
 set -uo pipefail
 program=$1
@@ -37,14 +37,25 @@ pixels() {
     -format "%[fx:round(mean*w*h)]" info:
 }
 
-# The question "a + b =" as the pupil sees it, and its sum in display form.
-somme() {
+# The question "a + b =" (activity 1) or "a × b =" (activity 2) as the pupil sees it, and
+# its result in display form.
+resultat() {
   import -window root -crop 700x90+$((ox + 200))+$((oy + 160)) +repage -resize 200% "$shots/q.png"
-  local lu a b
-  lu=$(tesseract "$shots/q.png" - --psm 7 -c tessedit_char_whitelist='0123456789,+=' 2>/dev/null | tr -d ' \n')
-  [[ $lu =~ ^([0-9,]+)\+([0-9,]+)= ]] || return 1
+  convert "$shots/q.png" -colorspace gray -threshold 60% -resize 50% "$shots/q-nb.png"
+  local lu a b operation image
+  # A single digit is sometimes lost by one reading and not by another.
+  for image in "$shots/q.png" "$shots/q-nb.png"; do
+    lu=$(tesseract "$image" - --psm 7 -c tessedit_char_whitelist='0123456789,+=x' 2>/dev/null | tr -d ' \n')
+    [[ $lu =~ ^([0-9,]+)([+x])([0-9,]+)=?$ ]] && break
+  done
+  [[ $lu =~ ^([0-9,]+)([+x])([0-9,]+)=?$ ]] || return 1
   a=${BASH_REMATCH[1]}
-  b=${BASH_REMATCH[2]}
+  operation=${BASH_REMATCH[2]}
+  b=${BASH_REMATCH[3]}
+  if [ "$operation" = x ]; then
+    echo $((a * b))
+    return
+  fi
   # Each term of these sums is below 10 and has decimals: a comma the reading lost goes after
   # the first digit.
   [[ $a == *,* ]] || a=${a:0:1},${a:1}
@@ -83,13 +94,18 @@ kill -0 "$pid" 2>/dev/null || fail "the panel's keys ended the program"
 xdotool key --window "$window" "$played"
 sleep 0.8
 good=0
-for question in $(seq 1 20); do
-  answer=$(somme) || fail "question $question could not be read"
-  xdotool type --window "$window" "$answer"
-  xdotool key --window "$window" Return
+for question in $(seq 1 30); do
+  # A question that cannot be read is given up with End, as a wrong answer.
+  if answer=$(resultat); then
+    xdotool type --window "$window" "$answer"
+    xdotool key --window "$window" Return
+  else
+    answer="unreadable"
+    xdotool key --window "$window" End
+  fi
   sleep 0.8
   if [ "$(pixels 192,0,0)" -gt 50 ]; then
-    echo "question $question: read as the sum $answer, which was wrong; correction, then the next question"
+    echo "question $question: read as $answer, which was wrong; correction, then the next question"
     sleep 4
     xdotool key --window "$window" space
     sleep 0.8
@@ -100,7 +116,7 @@ for question in $(seq 1 20); do
   [ "$(pixels 0,192,0)" -lt 50 ] || fail "the assessment came after $good good answers"
   sleep 2
 done
-[ "$good" = 8 ] || fail "only $good good answers in 20 questions"
+[ "$good" = 8 ] || fail "only $good good answers in 30 questions"
 sleep 0.5
 [ "$(pixels 0,192,0)" -gt 50 ] || fail "no assessment after 8 good answers"
 
