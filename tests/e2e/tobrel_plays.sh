@@ -2,15 +2,25 @@
 # One activity of Tobrel5 played from the keyboard under Xvfb: its digit starts it, typed
 # digits reach the answer, End gives the correction, space the next question after the
 # pause, Escape the menu, and a second Escape ends the program.
+# With the layout fr, the activity's key is pressed without Shift, as a French pupil does on
+# the menu (the key of 2 types "é"), and digits are typed with Shift.
 # Screens are compared over the question area only (question_area.sh).
-# Usage: tobrel_plays.sh PROGRAM ACTIVITY_NUMBER
+# Usage: tobrel_plays.sh PROGRAM ACTIVITY_NUMBER [us|fr]
 set -uo pipefail
 program=$1
 n=$2
+layout=${3:-us}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 tobrel_need_x_tools
 tobrel_start_xvfb 1024x768x24 || exit 1
+key=$n
+if [ "$layout" = fr ]; then
+  command -v setxkbmap >/dev/null || exit 77
+  setxkbmap -layout fr || exit 1
+  unshifted=(ampersand eacute quotedbl apostrophe parenleft minus egrave underscore ccedilla)
+  key=${unshifted[n - 1]}
+fi
 shots=$(mktemp -d)
 trap 'kill ${TOBREL_WM_PID:-} "$TOBREL_XVFB_PID" 2>/dev/null; rm -rf "$shots"' EXIT
 
@@ -35,7 +45,7 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.5
 menu=$(area menu)
 
-xdotool key --window "$window" "$n"
+xdotool key --window "$window" "$key"
 sleep 0.7
 [ "$(area started)" != "$menu" ] || fail "the key $n did not start activity $n"
 # An activity that opens with a worked example goes on to its first question with space;
@@ -71,7 +81,7 @@ sleep 0.7
 back=$(area back)
 [ "$back" != "$next" ] || fail "Escape did not leave the question"
 # The same menu after a second run: Escape always comes back to it.
-xdotool key --window "$window" "$n"
+xdotool key --window "$window" "$key"
 sleep 0.7
 [ "$(area again)" != "$back" ] || fail "the key $n did not start activity $n from the menu again"
 # Escape leaves a question, not an example.
@@ -90,4 +100,4 @@ kill -0 "$pid" 2>/dev/null && fail "Escape on the menu did not end the program"
 wait "$pid"
 status=$?
 [ "$status" = 0 ] || fail "ended with status $status"
-echo "PASS: activity $n starts with its key, shows a correction with End, goes on with space, returns to the menu"
+echo "PASS ($layout): activity $n starts with its key, shows a correction with End, goes on with space, returns to the menu"
