@@ -14,6 +14,9 @@
 
 namespace {
 
+using essai::CasesOccupees;
+using essai::Successivement;
+
 // Random values that draw one question each, in the order of the draws: the first factor,
 // the second, the exchange.
 const std::vector<float> Question_7_fois_8{0.72f, 0.8f, 0.9f};
@@ -22,33 +25,7 @@ const std::vector<float> Question_3_fois_8{0.15f, 0.8f, 0.9f};
 // 4 × 6 without its exchange: the draw that the memory of 3 × 8 refuses.
 const std::vector<float> Produit_4_fois_6{0.3f, 0.3f};
 
-std::vector<float> Successivement(std::vector<float> premiers, const std::vector<float>& suivants)
-{
-    premiers.insert(premiers.end(), suivants.begin(), suivants.end());
-    return premiers;
-}
-
-int CasesOccupees(const std::array<int, 100>& historique)
-{
-    return static_cast<int>(std::count_if(historique.begin(), historique.end(), [](int v) { return v != 0; }));
-}
-
-class Activite2Test : public testing::Test {
-protected:
-    toolkit::ScriptedRandom hasard;
-    essai::FenetreActivite fenetre{hasard};
-    Tobrel::Form1& F = fenetre.F;
-
-    void Prevoit(const std::vector<float>& valeurs)
-    {
-        for (float v : valeurs) hasard.Append({v});
-    }
-    void Commence(const std::vector<float>& valeurs)
-    {
-        Prevoit(valeurs);
-        fenetre.Tape(essai::touche::Menu(2));
-    }
-};
+using Activite2Test = essai::EssaiActivite<2>;
 
 TEST_F(Activite2Test, ScriptedDrawsGiveTheProductOfTheTables)
 {

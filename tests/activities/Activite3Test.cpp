@@ -20,22 +20,7 @@ const std::vector<float> Question_8_fois_trou_56{0.72f, 0.8f, 0.1f};
 const std::vector<float> Question_3_fois_trou_24{0.15f, 0.8f, 0.9f};
 const std::vector<float> Produit_4_fois_6{0.3f, 0.3f};
 
-class Activite3Test : public testing::Test {
-protected:
-    toolkit::ScriptedRandom hasard;
-    essai::FenetreActivite fenetre{hasard};
-    Tobrel::Form1& F = fenetre.F;
-
-    void Prevoit(const std::vector<float>& valeurs)
-    {
-        for (float v : valeurs) hasard.Append({v});
-    }
-    void Commence(const std::vector<float>& valeurs)
-    {
-        Prevoit(valeurs);
-        fenetre.Tape(essai::touche::Menu(3));
-    }
-};
+using Activite3Test = essai::EssaiActivite<3>;
 
 TEST_F(Activite3Test, TheSecondFactorAfterTheExchangeIsTheOneToFind)
 {

@@ -16,6 +16,9 @@
 
 namespace {
 
+using essai::CasesOccupees;
+using essai::Successivement;
+
 // Random values for a = 7 and b = 8, then the type k = nearest(5 r + 1).
 std::vector<float> Sept_fois_huit(float rType) { return {0.72f, 0.8f, rType}; }
 constexpr std::array<float, 7> RType{0, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 0.99f};
@@ -26,33 +29,7 @@ const std::vector<float> Question_0_7_fois_600{0.72f, 0.3f, 0.4f};
 // 2 × 5 ends in 0 and is drawn again before any type is drawn.
 const std::vector<float> Produit_2_fois_5{0.0f, 0.0f};
 
-std::vector<float> Successivement(std::vector<float> premiers, const std::vector<float>& suivants)
-{
-    premiers.insert(premiers.end(), suivants.begin(), suivants.end());
-    return premiers;
-}
-
-int CasesOccupees(const std::array<int, 100>& historique)
-{
-    return static_cast<int>(std::count_if(historique.begin(), historique.end(), [](int v) { return v != 0; }));
-}
-
-class Activite4Test : public testing::Test {
-protected:
-    toolkit::ScriptedRandom hasard;
-    essai::FenetreActivite fenetre{hasard};
-    Tobrel::Form1& F = fenetre.F;
-
-    void Prevoit(const std::vector<float>& valeurs)
-    {
-        for (float v : valeurs) hasard.Append({v});
-    }
-    void Commence(const std::vector<float>& valeurs)
-    {
-        Prevoit(valeurs);
-        fenetre.Tape(essai::touche::Menu(4));
-    }
-};
+using Activite4Test = essai::EssaiActivite<4>;
 
 TEST_F(Activite4Test, EachTypeScalesTheTwoWholeNumbersOfTheTables)
 {

@@ -16,6 +16,8 @@
 
 namespace {
 
+using essai::CasesOccupees;
+
 // Random values for n = 12 + nearest(86 r), then the type k = nearest(8 r + 1).
 constexpr float R_47 = 0.407f;
 constexpr float R_98 = 0.9999f;
@@ -38,27 +40,7 @@ const std::array<std::u16string, 10> QuestionAvec47{
     u"470 × 0,01 =",
 };
 
-int CasesOccupees(const std::array<int, 100>& historique)
-{
-    return static_cast<int>(std::count_if(historique.begin(), historique.end(), [](int v) { return v != 0; }));
-}
-
-class Activite5Test : public testing::Test {
-protected:
-    toolkit::ScriptedRandom hasard;
-    essai::FenetreActivite fenetre{hasard};
-    Tobrel::Form1& F = fenetre.F;
-
-    void Prevoit(const std::vector<float>& valeurs)
-    {
-        for (float v : valeurs) hasard.Append({v});
-    }
-    void Commence(const std::vector<float>& valeurs)
-    {
-        Prevoit(valeurs);
-        fenetre.Tape(essai::touche::Menu(5));
-    }
-};
+using Activite5Test = essai::EssaiActivite<5>;
 
 TEST_F(Activite5Test, EachTypeScalesTheTwoDigitNumberAndChoosesTheMultiplier)
 {

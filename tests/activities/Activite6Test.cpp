@@ -14,6 +14,8 @@
 
 namespace {
 
+using essai::Successivement;
+
 using essai::touche::Espace;
 using toolkit::Rgb;
 
@@ -30,12 +32,6 @@ float Arrondi(int k, int n) { return (static_cast<float>(k) + (k < n ? 0.1f : -0
 std::vector<float> Tirage(int f, int N)
 {
     return {Arrondi(N / 100 - 2, 7), Arrondi(N / 10 % 10, 9), Arrondi(N % 10 - 1, 8), Arrondi(f - 2, 7)};
-}
-
-std::vector<float> Successivement(std::vector<float> a, const std::vector<float>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 // A printed line as its runs of one colour each, joined where two runs follow in one colour.
@@ -62,16 +58,8 @@ std::u16string DansLOrdreEnLigne(const std::u16string& produit)
     return std::u16string{produit[n - 1], produit[n - 2]} + produit.substr(0, n - 2);
 }
 
-class Activite6Test : public testing::Test {
+class Activite6Test : public essai::EssaiActivite<6> {
 protected:
-    toolkit::ScriptedRandom hasard;
-    essai::FenetreActivite fenetre{hasard};
-    Tobrel::Form1& F = fenetre.F;
-
-    void Prevoit(const std::vector<float>& valeurs)
-    {
-        for (float v : valeurs) hasard.Append({v});
-    }
     // Starts the activity: its example, whatever these values draw.
     void Commence(const std::vector<float>& valeurs = Tirage(3, 745))
     {

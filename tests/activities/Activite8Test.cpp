@@ -42,16 +42,8 @@ std::vector<float> Successivement(std::initializer_list<std::vector<float>> tira
     return tout;
 }
 
-class Activite8Test : public testing::Test {
+class Activite8Test : public essai::EssaiActivite<8> {
 protected:
-    toolkit::ScriptedRandom hasard;
-    essai::FenetreActivite fenetre{hasard};
-    Tobrel::Form1& F = fenetre.F;
-
-    void Prevoit(const std::vector<float>& valeurs)
-    {
-        for (float v : valeurs) hasard.Append({v});
-    }
     // Starts the activity afresh, with no previous sum, on the question these values draw.
     void Commence(const std::vector<float>& valeurs)
     {

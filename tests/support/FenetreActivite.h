@@ -4,6 +4,10 @@
 // program and its layout, a clock that moves only when told, and the random values that a
 // test gives (seeded or scripted).
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,5 +96,39 @@ public:
     }
     std::vector<std::u16string> Correction() const { return F.Commentaire.PrintedLines(); }
 };
+
+// The fixture of an activity's tests: the window with the random values each test gives,
+// and the start of menu entry N with its key.
+template <int N>
+class EssaiActivite : public testing::Test {
+protected:
+    toolkit::ScriptedRandom hasard;
+    FenetreActivite fenetre{hasard};
+    Tobrel::Form1& F = fenetre.F;
+
+    void Prevoit(const std::vector<float>& valeurs)
+    {
+        for (float v : valeurs) hasard.Append({v});
+    }
+    // Starts the activity on the question that these random values draw.
+    void Commence(const std::vector<float>& valeurs)
+    {
+        Prevoit(valeurs);
+        fenetre.Tape(touche::Menu(N));
+    }
+};
+
+// The random values of a draw refused, then of the one accepted.
+inline std::vector<float> Successivement(std::vector<float> premiers, const std::vector<float>& suivants)
+{
+    premiers.insert(premiers.end(), suivants.begin(), suivants.end());
+    return premiers;
+}
+
+// How many slots of the memory of recent questions are set.
+inline int CasesOccupees(const std::array<int, 100>& historique)
+{
+    return static_cast<int>(std::count_if(historique.begin(), historique.end(), [](int v) { return v != 0; }));
+}
 
 }  // namespace essai
