@@ -43,6 +43,26 @@ struct Cas {
     const char* nom;
 };
 
+// The real window on a screen of the given size, with a clock for pictures.
+struct Studio {
+    Studio(float largeurEcran, float hauteurEcran, toolkit::Random& hasard) : F(horloge, hasard)
+    {
+        toolkit::Form::SetScreenSizeForTesting(largeurEcran, hauteurEcran);
+        Tobrel::MonteFenetre(F);
+        F.Load();
+        F.Show();
+    }
+    // Paints the window and saves it, printing the file's name.
+    void Photo(const QString& fichier)
+    {
+        F.Repaint();
+        F.SaveScreenshot(fichier.toStdU16String());
+        std::printf("%s\n", fichier.toUtf8().constData());
+    }
+    HorlogeDePhoto horloge;
+    Tobrel::Form1 F;
+};
+
 void Tape(Tobrel::Form1& F, std::u16string_view texte)
 {
     for (char16_t c : texte) {
@@ -55,18 +75,12 @@ void Tape(Tobrel::Form1& F, std::u16string_view texte)
 
 void Photographie(const QString& dossier, const Cas& cas)
 {
-    toolkit::Form::SetScreenSizeForTesting(cas.largeur * 15.0f, cas.hauteur * 15.0f);
-    HorlogeDePhoto horloge;
     toolkit::SeededRandom hasard(7);
-    Tobrel::Form1 F(horloge, hasard);
-    Tobrel::MonteFenetre(F);
-    F.Load();
-    F.Show();
+    Studio studio(cas.largeur * 15.0f, cas.hauteur * 15.0f, hasard);
+    Tobrel::Form1& F = studio.F;
+    HorlogeDePhoto& horloge = studio.horloge;
     const auto photo = [&](const char* etat) {
-        F.Repaint();
-        const QString fichier = dossier + QStringLiteral("/tobrel-%1-%2.png").arg(cas.nom, etat);
-        F.SaveScreenshot(fichier.toStdU16String());
-        std::printf("%s\n", fichier.toUtf8().constData());
+        studio.Photo(dossier + QStringLiteral("/tobrel-%1-%2.png").arg(cas.nom, etat));
     };
 
     F.ClicOptions();
@@ -96,24 +110,17 @@ void Photographie(const QString& dossier, const Cas& cas)
 // activity has a worked correction).
 void PhotographieDesActivites2a5(const QString& dossier, const Cas& cas)
 {
-    toolkit::Form::SetScreenSizeForTesting(cas.largeur * 15.0f, cas.hauteur * 15.0f);
-    HorlogeDePhoto horloge;
     toolkit::SeededRandom hasard(11);
-    Tobrel::Form1 F(horloge, hasard);
-    Tobrel::MonteFenetre(F);
-    F.Load();
-    F.Show();
+    Studio studio(cas.largeur * 15.0f, cas.hauteur * 15.0f, hasard);
+    Tobrel::Form1& F = studio.F;
+    HorlogeDePhoto& horloge = studio.horloge;
     if (cas.zoom != 0) {
         F.ClicOptions();
         F.LblZoom[static_cast<std::size_t>(cas.zoom)].Click();
     }
     for (int n = 2; n <= 5; ++n) {
         const auto photo = [&](const char* etat) {
-            F.Repaint();
-            const QString fichier =
-                dossier + QStringLiteral("/tobrel-%1-activite%2-%3.png").arg(cas.nom).arg(n).arg(etat);
-            F.SaveScreenshot(fichier.toStdU16String());
-            std::printf("%s\n", fichier.toUtf8().constData());
+            studio.Photo(dossier + QStringLiteral("/tobrel-%1-activite%2-%3.png").arg(cas.nom).arg(n).arg(etat));
         };
         F.EtiMenu[n - 1].SetTag(u"3");
         F.KeyUp({48 + n, false, false, false});
@@ -141,22 +148,16 @@ void PhotographieDesActivites2a5(const QString& dossier, const Cas& cas)
 // a calculation of four numbers, each drawn by the random values given here.
 void PhotographieCalculs(const QString& dossier)
 {
-    toolkit::Form::SetScreenSizeForTesting(1024 * 15.0f, 768 * 15.0f);
-    HorlogeDePhoto horloge;
     toolkit::ScriptedRandom hasard({
         0.25f, 0.5f, 0.75f, 0.32f,            // 3 × ( 4 + 5 )
         0.375f, 0.25f, 0.625f, 0.0f,          // 5 + 4 × 7
         0.125f, 0.25f, 0.375f, 0.871f, 0.6f,  // 3 × 4 + 5 × 6
     });
-    Tobrel::Form1 F(horloge, hasard);
-    Tobrel::MonteFenetre(F);
-    F.Load();
-    F.Show();
+    Studio studio(1024 * 15.0f, 768 * 15.0f, hasard);
+    Tobrel::Form1& F = studio.F;
+    HorlogeDePhoto& horloge = studio.horloge;
     const auto photo = [&](const char* etat) {
-        F.Repaint();
-        const QString fichier = dossier + QStringLiteral("/tobrel-calculs-%1.png").arg(etat);
-        F.SaveScreenshot(fichier.toStdU16String());
-        std::printf("%s\n", fichier.toUtf8().constData());
+        studio.Photo(dossier + QStringLiteral("/tobrel-calculs-%1.png").arg(etat));
     };
 
     // Three good answers to give: past the second, the calculations of four numbers can come.
@@ -177,18 +178,12 @@ void PhotographieCalculs(const QString& dossier)
 // a quotient and its worked correction, a percentage.
 void PhotographieEcrituresDecimales(const QString& dossier, const Cas& cas)
 {
-    toolkit::Form::SetScreenSizeForTesting(cas.largeur * 15.0f, cas.hauteur * 15.0f);
-    HorlogeDePhoto horloge;
     toolkit::SeededRandom hasard(7);
-    Tobrel::Form1 F(horloge, hasard);
-    Tobrel::MonteFenetre(F);
-    F.Load();
-    F.Show();
+    Studio studio(cas.largeur * 15.0f, cas.hauteur * 15.0f, hasard);
+    Tobrel::Form1& F = studio.F;
+    HorlogeDePhoto& horloge = studio.horloge;
     const auto photo = [&](const char* etat) {
-        F.Repaint();
-        const QString fichier = dossier + QStringLiteral("/tobrel-%1-ecritures-%2.png").arg(cas.nom, etat);
-        F.SaveScreenshot(fichier.toStdU16String());
-        std::printf("%s\n", fichier.toUtf8().constData());
+        studio.Photo(dossier + QStringLiteral("/tobrel-%1-ecritures-%2.png").arg(cas.nom, etat));
     };
     if (cas.forme != 0) F.LblForme[static_cast<std::size_t>(cas.forme)].Click();
     if (cas.zoom != 0) F.LblZoom[static_cast<std::size_t>(cas.zoom)].Click();
@@ -223,18 +218,11 @@ std::vector<float> SommeDeRelatifs(int a, int b, float forme)
 // of relative numbers with its picture for each of the four forms.
 void PhotographieProduitsEtRelatifs(const QString& dossier, const Cas& cas)
 {
-    toolkit::Form::SetScreenSizeForTesting(cas.largeur * 15.0f, cas.hauteur * 15.0f);
-    HorlogeDePhoto horloge;
     toolkit::ScriptedRandom hasard;
-    Tobrel::Form1 F(horloge, hasard);
-    Tobrel::MonteFenetre(F);
-    F.Load();
-    F.Show();
+    Studio studio(cas.largeur * 15.0f, cas.hauteur * 15.0f, hasard);
+    Tobrel::Form1& F = studio.F;
     const auto photo = [&](const char* etat) {
-        F.Repaint();
-        const QString fichier = dossier + QStringLiteral("/tobrel-%1-%2.png").arg(cas.nom, etat);
-        F.SaveScreenshot(fichier.toStdU16String());
-        std::printf("%s\n", fichier.toUtf8().constData());
+        studio.Photo(dossier + QStringLiteral("/tobrel-%1-%2.png").arg(cas.nom, etat));
     };
     const auto prevoit = [&](const std::vector<float>& valeurs) {
         for (float v : valeurs) hasard.Append({v});
@@ -275,18 +263,11 @@ void PhotographieProduitsEtRelatifs(const QString& dossier, const Cas& cas)
 // the menu with a label under the mouse, as real moves of the mouse deliver them.
 void PhotographieLePanneau(const QString& dossier)
 {
-    toolkit::Form::SetScreenSizeForTesting(1024 * 15.0f, 768 * 15.0f);
-    HorlogeDePhoto horloge;
     toolkit::SeededRandom hasard(7);
-    Tobrel::Form1 F(horloge, hasard);
-    Tobrel::MonteFenetre(F);
-    F.Load();
-    F.Show();
+    Studio studio(1024 * 15.0f, 768 * 15.0f, hasard);
+    Tobrel::Form1& F = studio.F;
     const auto photo = [&](const char* etat) {
-        F.Repaint();
-        const QString fichier = dossier + QStringLiteral("/tobrel-1024x768-%1.png").arg(etat);
-        F.SaveScreenshot(fichier.toStdU16String());
-        std::printf("%s\n", fichier.toUtf8().constData());
+        studio.Photo(dossier + QStringLiteral("/tobrel-1024x768-%1.png").arg(etat));
     };
 
     F.KeyUp({80, false, true, false});
