@@ -80,6 +80,10 @@ const CasDeSaisie cas[] = {
     {"delete the opening parenthesis removes both", "(3)|0d", u"3", 0},
     {"delete at the end does nothing", "12d", u"12", 2},
     {"delete the space after the dash", "-5|1d", u"– ", 1},
+    {"a digit never splits the sign from its blank", "-|17", u"– 7", 3},
+    {"a digit never splits the parenthesis from its blank", "(3|17", u"( 73", 3},
+    {"a digit never goes before the parenthesis", "(-3|05", u"( – 53", 5},
+    {"a digit never goes after the closing parenthesis", "(3)|57", u"( 37 )", 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(Touches, EditionDeLaReponse, testing::ValuesIn(cas),
