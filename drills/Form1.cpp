@@ -245,7 +245,9 @@ void Form1::TopHorloge()
     const float rempli = Temps.Width();
 
     if (rempli < interieur && Pause == 0 && !EntreQuestions) {
-        Temps.SetWidth(static_cast<float>(EnSecondes(ecoule) / EnSecondes(DureeQuestion)) * interieur);
+        // A tick that comes late (the computer was asleep) fills the bar, never more.
+        Temps.SetWidth(
+            std::min(interieur, static_cast<float>(EnSecondes(ecoule) / EnSecondes(DureeQuestion)) * interieur));
         if (Temps.Width() > 0 && !Temps.IsShown()) Temps.Show();
     } else if (Pause == 0 && !EntreQuestions) {
         // Time is up: the bar was already full when this tick came.

@@ -113,6 +113,21 @@ TEST(DrillWindow, ATimedQuestionFillsItsBarThenShowsTheNextNumberAloneForTwoTick
     EXPECT_TRUE(f.Temps.IsShown());
 }
 
+TEST(DrillWindow, ALateTickFillsTheBarToItsFrameAndTheNextEndsTheQuestion)
+{
+    FenetreDeTest test(Pivra::Pivra5_03::Reglages);
+    Pivra::Form1& f = test.fenetre;
+    f.Label6.Click();
+    test.Seconde();
+    test.horloge.AdvanceSeconds(90);
+    f.Timer1.Fire();
+    EXPECT_EQ(f.Temps.Width(), f.Barre.InnerWidth());
+    AttendQuestion(f, 1, u"(–3)+(–1)+(+5)=?");
+    test.Seconde();
+    EXPECT_TRUE(f.EntreQuestions);
+    EXPECT_FALSE(f.Barre.IsShown());
+}
+
 TEST(DrillWindow, TheEndMarkFollowsTheLastQuestionsTimeAtOnceAndTheClockStops)
 {
     FenetreDeTest test(Pivra::Pivra5_06::Reglages);
