@@ -18,6 +18,9 @@ public:
     virtual void MontreBonneReponse(Form1& F) = 0;
     // Prints the worked correction into `Commentaire`, just cleared.
     virtual void EcritCorrection(Form1& F) = 0;
+    // Prints the worked example that opens the activity into `Commentaire`, just cleared,
+    // on the question its `PrepareQuestion` has just shown. Only the products in line have one.
+    virtual void EcritExemple(Form1&) {}
 };
 
 // The layout of the main window, called on every change of its size or state and by the

@@ -160,6 +160,7 @@ void Form1::ConstruitControles()
     });
 
     Dessin.SetBackColor(Couleur::Fond);
+    Dessin.SetForeColor(Couleur::TexteCorrection);
     Dessin.Hide();
     texte(Label1, u"Donne ta réponse, puis tape Entrée", Couleur::BleuFonce, 9.75f);
     Label1.SetAlignment(Alignment::Center);
@@ -452,72 +453,17 @@ void Form1::NouvelleQuestion()
     ReponseBox.SetFocus();
 }
 
-// The worked example that opens the products in line: the product is on show, its
-// calculation is printed step by step, and the first counted question waits for space.
+// The worked example that opens the products in line: the product is on show, the activity
+// prints its calculation step by step, and the first counted question waits for space.
 void Form1::MontreExemple()
 {
     LblEnonceQuestion.Hide();
     LabelTitreExo.SetToolTip(u"Tu auras " + EntierSansBlanc(BonnesDemandees - NbBonnes) + u" bonnes réponses à donner");
 
-    const Rgb marine = Couleur::Marine;
-    const Rgb rouge = Couleur::RougeReponse;
-    const Rgb vert{0, 192, 0};
-    const int B = ValeurEntiere(Nb[0].Caption());
-    const int A = ValeurEntiere(Nb[2].Caption());
-    const int u = A % 10, t = (A / 10) % 10, h = A / 100;
-    const std::u16string P = AttendueLue;
-    const auto en = [this](Rgb couleur, std::u16string_view morceau) {
-        Commentaire.SetForeColor(couleur);
-        Commentaire.Print(morceau);
-    };
-    const auto fin = [this] { Commentaire.PrintLine(); };
-    const auto avecBlanc = [](int n) { return EntierAvecBlanc(n); };
-    const std::u16string P2 = P.size() >= 2 ? P.substr(0, P.size() - 2) : std::u16string();
-    const std::u16string finDeP = P.size() >= 2 ? P.substr(P.size() - 2) : P;
-
     Commentaire.SetKeptDrawing(true);
     Commentaire.Clear();
-    Commentaire.SetForeColor(marine);
-
-    en(marine, u"Pour effectuer ce produit en ligne,");
-    fin();
-    Commentaire.SetCurrentY(Commentaire.CurrentY() + 0.3f * Commentaire.TextHeight(u"I"));
-
-    const int uB = u * B;
-    const std::u16string retenue1 = avecBlanc(uB).substr(0, 2);
-    const int c1 = uB / 10;
-    en(marine, u"   on commence par" + avecBlanc(B) + u" ×" + avecBlanc(u) + u" =" + avecBlanc(uB));
-    en(marine, u" : on écrit");
-    en(rouge, avecBlanc((A * B) % 10));
-    en(marine, u" et on retient");
-    en(vert, retenue1);
-    fin();
-
-    const int tB = t * B + c1;
-    const int c2 = tB > 9 ? (tB / 10) % 10 : 0;
-    en(marine, u"   on calcule" + avecBlanc(B) + u" × " + EntierSansBlanc(t) + u" +");
-    en(vert, retenue1);
-    en(marine, u" =" + avecBlanc(tB));
-    en(marine, u" : on écrit ");
-    en(rouge, EntierSansBlanc(tB % 10));
-    en(marine, u" devant le ");
-    en(rouge, P.empty() ? P : P.substr(P.size() - 1));
-    en(marine, u" et on retient ");
-    en(vert, EntierSansBlanc(c2));
-    fin();
-
-    en(marine, u"   on calcule" + avecBlanc(B) + u" × " + EntierSansBlanc(h) + u" +");
-    en(vert, avecBlanc(c2));
-    en(marine, u" = " + P2 + u" et on écrit ");
-    en(rouge, P2);
-    en(marine, u" devant ");
-    en(rouge, finDeP);
-    fin();
-
-    en(marine,
-       u"   et on trouve ainsi que " + Nb[0].Caption() + u" " + Nb[1].Caption() + u" " + Nb[2].Caption() + u" = ");
-    en(rouge, P);
-    fin();
+    Commentaire.SetForeColor(Couleur::Marine);
+    if (Tobrel::Activite* activite = ActiviteEnCours()) activite->EcritExemple(*this);
     Commentaire.SetKeptDrawing(false);
     Commentaire.SetForeColor(Couleur::TexteCorrection);
 

@@ -72,6 +72,8 @@ public:
 
     // A fresh uniform random number in [0, 1).
     float r() { return tirage_.r(); }
+    // Starts the random draws again from this time of day, as each question does.
+    void Reinitialise(double maintenant) { tirage_.Reinitialise(maintenant); }
     // The memory of recent questions: is the key free, and record it for the question being
     // drawn, clearing the old slots once more than `seuil` are set.
     bool CleLibre(int cle) const;

@@ -96,6 +96,7 @@ void DrawingBox::SetBackColor(Rgb colour)
     Control::SetBackColor(colour);
     if (!picture_->image.isNull()) picture_->image.fill(detail::ToQColor(colour));
     runs_.clear();
+    lines_.clear();
     line_ = 0;
     Widget()->update();
 }
@@ -128,9 +129,14 @@ QSize DrawingBox::PictureSize() const
 void DrawingBox::ResizePicture()
 {
     QImage& image = picture_->image;
+    if (image.isNull()) return;
     const qreal ratio = Widget()->devicePixelRatioF();
-    if (image.isNull() || image.size() == PictureSize() * ratio) return;
-    QImage resized = NewPicture(PictureSize(), ratio, Control::BackColor());
+    // A box may be smaller only for a moment, as a window put back to its size is: the picture
+    // never shrinks, so what was drawn beyond the smaller size shows again when the size comes
+    // back.
+    const QSize size = PictureSize().expandedTo(image.deviceIndependentSize().toSize());
+    if (image.size() == size * ratio) return;
+    QImage resized = NewPicture(size, ratio, Control::BackColor());
     QPainter painter(&resized);
     painter.drawImage(QPoint(0, 0), image);
     painter.end();
@@ -188,6 +194,7 @@ void DrawingBox::Clear()
 {
     if (!picture_->image.isNull()) picture_->image.fill(detail::ToQColor(Control::BackColor()));
     runs_.clear();
+    lines_.clear();
     line_ = 0;
     currentX_ = 0;
     currentY_ = 0;
@@ -212,6 +219,7 @@ void DrawingBox::DrawLine(float x1, float y1, float x2, float y2, Rgb colour)
     painter.setPen(MakePen(colour, penWidth_, penStyle_));
     painter.drawLine(QPointF(detail::ToPixelsF(x1), detail::ToPixelsF(y1)),
                      QPointF(detail::ToPixelsF(x2), detail::ToPixelsF(y2)));
+    lines_.push_back({x1, y1, x2, y2, colour, penWidth_, penStyle_});
     currentX_ = x2;
     currentY_ = y2;
     Widget()->update();
@@ -241,7 +249,9 @@ std::vector<std::u16string> DrawingBox::PrintedLines() const
 
 bool DrawingBox::SavePicture(const std::u16string& path) const
 {
-    return Picture().save(detail::ToQString(path), "PNG");
+    const QImage& image = Picture();
+    return image.copy(QRect(QPoint(0, 0), PictureSize() * image.devicePixelRatio()))
+        .save(detail::ToQString(path), "PNG");
 }
 
 }  // namespace toolkit

@@ -22,8 +22,8 @@ struct Picture;
 // Printing follows a current position: a print without line break continues on the same
 // line, a line break goes back to the left edge of the next line, and a carriage return
 // inside a printed text starts a new line too. What is printed and drawn goes into a
-// persistent picture, so it survives repaints and hiding. The box also keeps the printed
-// runs as text, so that what it shows can be read back line by line.
+// persistent picture, so it survives repaints, hiding and sizes given for a moment. The box
+// also keeps the printed runs as text, so that what it shows can be read back line by line.
 class DrawingBox : public Control, public Container {
 public:
     explicit DrawingBox(Container& parent);
@@ -57,7 +57,7 @@ public:
     float TextWidth(std::u16string_view text) const;
     float TextHeight(std::u16string_view text) const;
 
-    // Erases the picture and the printed runs and puts the position back at the top left.
+    // Erases the picture, the printed runs and the drawn lines and puts the position back at the top left.
     void Clear();
     void SetKeptDrawing(bool on) { keptDrawing_ = on; }
     bool KeptDrawing() const { return keptDrawing_; }
@@ -81,6 +81,15 @@ public:
     // The text of each printed line, runs joined in the order they were printed.
     std::vector<std::u16string> PrintedLines() const;
 
+    // The lines drawn since the last clear, so that tests read a picture's geometry.
+    struct DrawnLine {
+        float x1, y1, x2, y2;
+        Rgb colour;
+        int penWidth;
+        PenStyle penStyle;
+    };
+    const std::vector<DrawnLine>& DrawnLines() const { return lines_; }
+
     // The picture as it would be painted, for screenshots and tests.
     bool SavePicture(const std::u16string& path) const;
 
@@ -94,7 +103,8 @@ private:
     DrawingBox(Container& owner, TopLevel);
     void PrintPiece(std::u16string_view piece);
     void ResizePicture();
-    // The persistent picture, made at the box's size when it is first drawn into.
+    // The persistent picture, made at the box's size when it is first drawn into and never
+    // made smaller.
     QImage& Picture() const;
     QSize PictureSize() const;
     detail::SurfaceWidget* Surface() const;
@@ -108,6 +118,7 @@ private:
     PenStyle penStyle_ = PenStyle::Solid;
     int line_ = 0;
     std::vector<PrintedRun> runs_;
+    std::vector<DrawnLine> lines_;
 };
 
 }  // namespace toolkit

@@ -2,6 +2,8 @@
 
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -260,6 +262,36 @@ protected:
     ~DrillLayout() override { toolkit::Form::SetScreenSizeForTesting(0, 0); }
 };
 
+// The size a label takes when fitted to its one-line caption in its own font.
+struct Taille {
+    float largeur, hauteur;
+};
+Taille TailleAjustee(Pivra::Form1& f, const toolkit::Label& modele)
+{
+    toolkit::Label temoin(f, modele.Caption());
+    temoin.SetFont(modele.GetFont());
+    temoin.Fit();
+    return {temoin.Width(), temoin.Height()};
+}
+
+struct Zone {
+    const char* nom;
+    float gauche, haut, droite, bas;
+};
+Zone ZoneDe(const char* nom, const toolkit::Control& c)
+{
+    return {nom, c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()};
+}
+bool SeChevauchent(const Zone& a, const Zone& b)
+{
+    return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
+}
+bool Contient(const Zone& dehors, const Zone& dedans)
+{
+    return dehors.gauche <= dedans.gauche && dedans.droite <= dehors.droite && dehors.haut <= dedans.haut &&
+           dedans.bas <= dehors.bas;
+}
+
 TEST_F(DrillLayout, TheWindowIsLaidOutFromTheScreen)
 {
     struct Ecran {
@@ -269,17 +301,45 @@ TEST_F(DrillLayout, TheWindowIsLaidOutFromTheScreen)
         SCOPED_TRACE(testing::Message() << ecran.largeur << 'x' << ecran.hauteur);
         toolkit::Form::SetScreenSizeForTesting(ecran.largeur * 15.0f, ecran.hauteur * 15.0f);
         for (const Pivra::Serie* serie : {&Pivra::Pivra5_03::Reglages, &Pivra::Pivra5_10::Reglages}) {
+            SCOPED_TRACE(Utf8(serie->Titre));
             FenetreDeTest test(*serie);
-            const Pivra::Form1& f = test.fenetre;
+            Pivra::Form1& f = test.fenetre;
             const float W = f.Width(), H = f.Height(), SW = f.InnerWidth(), SH = f.InnerHeight();
             const float k = std::min(W, H) / 6400;
+            const auto F = [k](float p) { return std::floor(k * (p / 0.15f)) * 0.15f; };
             EXPECT_EQ(W, ecran.largeur * 15.0f);
             EXPECT_EQ(H, ecran.hauteur * 15.0f - 15);
+            EXPECT_EQ(f.Left(), 0);
+            EXPECT_EQ(f.Top(), 0);
 
+            // The header: the two titles in their frame.
+            EXPECT_FLOAT_EQ(f.Label1.FontSize(), F(8));
+            EXPECT_FLOAT_EQ(f.Label2.FontSize(), F(12));
+            for (const toolkit::Label* titre : {&f.Label1, &f.Label2}) {
+                const Taille ajustee = TailleAjustee(f, *titre);
+                EXPECT_FLOAT_EQ(titre->Width(), ajustee.largeur);
+                EXPECT_FLOAT_EQ(titre->Height(), ajustee.hauteur);
+            }
+            EXPECT_FLOAT_EQ(f.Label1.Left(), f.Label1.Width() / 3);
+            EXPECT_FLOAT_EQ(f.Label1.Top(), f.Label1.Height() / 2);
+            EXPECT_FLOAT_EQ(f.Label2.Left() + f.Label2.Width() / 2, W / 2);
+            EXPECT_EQ(f.Label2.Top(), f.Label1.Top());
+            EXPECT_EQ(f.Shape1.Left(), 15);
+            EXPECT_EQ(f.Shape1.Top(), 15);
+            EXPECT_EQ(f.Shape1.Width(), SW - 30);
+            EXPECT_FLOAT_EQ(f.Shape1.Height(), f.Label2.Height() + f.Label2.Top() + f.Label1.Height() / 2);
+
+            // The two-tone heading, and the instruction line under it.
+            EXPECT_FLOAT_EQ(f.Label3.FontSize(), F(24));
+            EXPECT_FLOAT_EQ(f.Label3.Height(), TailleAjustee(f, f.Label3).hauteur);
+            EXPECT_EQ(f.Label3.Width(), W / 2);
+            EXPECT_EQ(f.Label3.Left(), f.Label1.Left());
             if (f.Label7) {
                 EXPECT_FLOAT_EQ(f.Label3.Top(), f.Shape1.Top() + f.Shape1.Height() + 45 * k);
                 EXPECT_FLOAT_EQ(f.Label7->Top(), f.Label3.Top() + f.Label3.Height());
                 EXPECT_EQ(f.Label7->Left(), f.Label4.Left());
+                EXPECT_EQ(f.Label7->FontSize(), f.Label2.FontSize());
+                EXPECT_FLOAT_EQ(f.Label7->Width(), TailleAjustee(f, *f.Label7).largeur);
             } else {
                 EXPECT_FLOAT_EQ(f.Label3.Top(), H / 8);
             }
@@ -289,16 +349,61 @@ TEST_F(DrillLayout, TheWindowIsLaidOutFromTheScreen)
             EXPECT_EQ(f.Label4.Height(), f.Label3.Height());
             EXPECT_EQ(f.Label4.FontSize(), f.Label3.FontSize());
 
-            EXPECT_FLOAT_EQ(f.Label2.Left() + f.Label2.Width() / 2, W / 2);
-            EXPECT_EQ(f.Shape1.Width(), SW - 30);
-            EXPECT_FLOAT_EQ(f.Shape2.Top() + f.Shape2.Height() / 2, SH / 2);
-            EXPECT_FLOAT_EQ(f.Picture1.Left() - f.Shape2.Left(), 180 * k);
-            EXPECT_FLOAT_EQ(f.Shape2.Left() + f.Shape2.Width() - f.Picture1.Left() - f.Picture1.Width(), 180 * k);
-            EXPECT_FLOAT_EQ(f.Barre.Left() + f.Barre.Width() / 2, SW / 2);
+            // The question frame in the middle, the question area inside it.
+            EXPECT_EQ(f.Shape2.Left(), 180);
+            EXPECT_EQ(f.Shape2.Width(), SW - 360);
+            EXPECT_FLOAT_EQ(f.Shape2.Height(), SH / 2.25f);
+            EXPECT_FLOAT_EQ(f.Shape2.Top(), (SH - f.Shape2.Height()) / 2);
+            EXPECT_FLOAT_EQ(f.Picture1.Left(), f.Shape2.Left() + 180 * k);
+            EXPECT_FLOAT_EQ(f.Picture1.Top(), f.Shape2.Top() + 180 * k);
+            EXPECT_FLOAT_EQ(f.Picture1.Width(), f.Shape2.Width() - 360 * k);
+            EXPECT_FLOAT_EQ(f.Picture1.Height(), f.Shape2.Height() - 360 * k);
+
+            // The time bar half-way between the frame and the bottom, the start text above it.
+            EXPECT_EQ(f.Barre.Height(), f.Label2.Height());
+            EXPECT_FLOAT_EQ(f.Barre.Width(), SW / 3);
+            EXPECT_FLOAT_EQ(f.Barre.Left(), (SW - f.Barre.Width()) / 2);
             EXPECT_FLOAT_EQ(f.Barre.Top(), (f.Shape2.Top() + f.Shape2.Height() + SH) / 2);
-            EXPECT_FLOAT_EQ(f.Label5.Left() + f.Label5.Width() / 2, SW / 2);
+            EXPECT_EQ(f.Temps.Height(), f.Barre.Height());
+            for (const toolkit::Label* depart : {&f.Label5, &f.Label6}) {
+                EXPECT_EQ(depart->FontSize(), f.Label2.FontSize());
+                const Taille ajustee = TailleAjustee(f, *depart);
+                EXPECT_FLOAT_EQ(depart->Width(), ajustee.largeur);
+                EXPECT_FLOAT_EQ(depart->Height(), ajustee.hauteur);
+            }
+            EXPECT_FLOAT_EQ(f.Label5.Top(), f.Barre.Top() - 2 * f.Barre.Height());
+            EXPECT_FLOAT_EQ(f.Label5.Left(), (SW - f.Label5.Width()) / 2);
             EXPECT_EQ(f.Label6.Top(), f.Label5.Top() + f.Label5.Height());
-            EXPECT_FLOAT_EQ(f.PictLogo.Left() + f.PictLogo.Width(), SW - 180 * k);
+            EXPECT_EQ(f.Label6.Left(), f.Label5.Left());
+
+            // The logo in the bottom right corner.
+            EXPECT_FLOAT_EQ(f.PictLogo.Width(), 510 * k + 15);
+            EXPECT_FLOAT_EQ(f.PictLogo.Height(), (510 * k + 1) * 4 / 3);
+            EXPECT_FLOAT_EQ(f.PictLogo.Top(), SH - f.PictLogo.Height() - 90 * k);
+            EXPECT_FLOAT_EQ(f.PictLogo.Left(), SW - f.PictLogo.Width() - 180 * k);
+
+            // Nothing the pupil reads lies over anything else, nor outside the window.
+            const Zone entete = ZoneDe("Shape1", f.Shape1);
+            EXPECT_TRUE(Contient(entete, ZoneDe("Label1", f.Label1)));
+            EXPECT_TRUE(Contient(entete, ZoneDe("Label2", f.Label2)));
+            EXPECT_TRUE(Contient(ZoneDe("Shape2", f.Shape2), ZoneDe("Picture1", f.Picture1)));
+            Zone titre = ZoneDe("Label3 et Label4", f.Label3);
+            titre.gauche = f.Label4.Left();
+            titre.haut = f.Label4.Top();
+            std::vector<Zone> zones = {entete,
+                                       titre,
+                                       ZoneDe("Shape2", f.Shape2),
+                                       ZoneDe("Barre", f.Barre),
+                                       ZoneDe("Label5", f.Label5),
+                                       ZoneDe("Label6", f.Label6),
+                                       ZoneDe("PictLogo", f.PictLogo)};
+            if (f.Label7) zones.push_back(ZoneDe("Label7", *f.Label7));
+            const Zone fenetre{"fenetre", 0, 0, SW, SH};
+            for (std::size_t i = 0; i < zones.size(); ++i) {
+                EXPECT_TRUE(Contient(fenetre, zones[i])) << zones[i].nom;
+                for (std::size_t j = i + 1; j < zones.size(); ++j)
+                    EXPECT_FALSE(SeChevauchent(zones[i], zones[j])) << zones[i].nom << " / " << zones[j].nom;
+            }
         }
     }
 }

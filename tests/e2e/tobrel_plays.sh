@@ -21,6 +21,19 @@ area() {
   import -window root -crop 1024x600+0+60 +repage "$shots/$1.png" && md5sum <"$shots/$1.png" | cut -d' ' -f1
 }
 
+# Takes the area again until it differs from the reference, for a program slowed down by a
+# busy machine; prints the last picture's sum and fails when it never changed.
+area_changed_from() {
+  local reference=$1 name=$2 sum
+  for _ in $(seq 1 15); do
+    sum=$(area "$name")
+    [ "$sum" != "$reference" ] && break
+    sleep 0.2
+  done
+  echo "$sum"
+  [ "$sum" != "$reference" ]
+}
+
 window=$(tobrel_wait_window "Tobrel 5e") || fail "no window captioned 'Tobrel 5e'"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.5
@@ -28,18 +41,21 @@ menu=$(area menu)
 
 xdotool key --window "$window" "$n"
 sleep 0.7
+[ "$(area started)" != "$menu" ] || fail "the key $n did not start activity $n"
+# An activity that opens with a worked example goes on to its first question with space;
+# on a question, space types nothing.
+xdotool key --window "$window" space
+sleep 0.7
 question=$(area question)
-[ "$question" != "$menu" ] || fail "the key $n did not start activity $n"
 
 xdotool key --window "$window" shift+2 shift+3
-sleep 0.5
-typed=$(area typed)
-[ "$typed" != "$question" ] || fail "the digits typed did not reach the answer"
+typed=$(area_changed_from "$question" typed) || fail "the digits typed did not reach the answer"
 
 xdotool key --window "$window" End
-sleep 0.7
+area_changed_from "$typed" correction >/dev/null || fail "End did not show the correction"
+# Once it shows, the correction is taken again whole: it must stay as it is for four seconds.
+sleep 0.3
 correction=$(area correction)
-[ "$correction" != "$typed" ] || fail "End did not show the correction"
 
 # Space is refused during the four seconds of the correction, then gives the next question.
 xdotool key --window "$window" space
@@ -59,6 +75,9 @@ back=$(area back)
 xdotool key --window "$window" "$n"
 sleep 0.7
 [ "$(area again)" != "$back" ] || fail "the key $n did not start activity $n from the menu again"
+# Escape leaves a question, not an example.
+xdotool key --window "$window" space
+sleep 0.5
 xdotool key --window "$window" Escape
 sleep 0.7
 [ "$(area back2)" = "$back" ] || fail "Escape did not come back to the menu"

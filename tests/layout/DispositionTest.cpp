@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <algorithm>
 #include <memory>
 #include <ostream>
@@ -277,6 +279,32 @@ TEST(DispositionActivite, UnRedimensionnementEstDefaitALaTailleEtALaPlaceSauvees
     EXPECT_EQ(F.Height(), hauteur);
     EXPECT_EQ(F.Echelle, echelle);
     EXPECT_EQ(F.PictZoom.Tag(), u"");
+}
+
+QImage ImageDeLaFenetre(Form1& F)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("fenetre.png"));
+    if (!F.Surface().SavePicture(chemin.toStdU16String())) return {};
+    return QImage(chemin);
+}
+
+TEST(DispositionActivite, UnRedimensionnementDefaitLaisseToutLeCadre)
+{
+    Fenetre w;
+    Form1& F = w.F;
+    const QImage avant = ImageDeLaFenetre(F);
+    ASSERT_EQ(avant.size(), QSize(1024, 767));
+    // The frame's right side, half-way down.
+    ASSERT_EQ(avant.pixelColor(1021, 400), QColor(200, 204, 255));
+
+    F.Menu.Hide();  // an activity runs
+    F.SetWidth(800 * toolkit::TwipsPerPixel);
+    F.SetHeight(600 * toolkit::TwipsPerPixel);
+    ASSERT_EQ(F.Width(), 1024 * toolkit::TwipsPerPixel);
+    EXPECT_EQ(ImageDeLaFenetre(F), avant);
+    // And so it is painted.
+    EXPECT_EQ(F.Surface().Widget()->grab().toImage().pixelColor(1021, 400), QColor(200, 204, 255));
 }
 
 TEST(DispositionActivite, AgrandieAuMenuPuisRestaureePendantUneActivite)

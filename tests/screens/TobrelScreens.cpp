@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "activities/Catalogue.h"
 #include "shell/Form1.h"
@@ -134,6 +135,140 @@ void PhotographieDesActivites2a5(const QString& dossier, const Cas& cas)
     }
 }
 
+// Numerical calculations: a question with parentheses, one without, and the correction of
+// a calculation of four numbers, each drawn by the random values given here.
+void PhotographieCalculs(const QString& dossier)
+{
+    toolkit::Form::SetScreenSizeForTesting(1024 * 15.0f, 768 * 15.0f);
+    HorlogeDePhoto horloge;
+    toolkit::ScriptedRandom hasard({
+        0.25f, 0.5f, 0.75f, 0.32f,            // 3 × ( 4 + 5 )
+        0.375f, 0.25f, 0.625f, 0.0f,          // 5 + 4 × 7
+        0.125f, 0.25f, 0.375f, 0.871f, 0.6f,  // 3 × 4 + 5 × 6
+    });
+    Tobrel::Form1 F(horloge, hasard);
+    Tobrel::MonteFenetre(F);
+    F.Load();
+    F.Show();
+    const auto photo = [&](const char* etat) {
+        F.Repaint();
+        const QString fichier = dossier + QStringLiteral("/tobrel-calculs-%1.png").arg(etat);
+        F.SaveScreenshot(fichier.toStdU16String());
+        std::printf("%s\n", fichier.toUtf8().constData());
+    };
+
+    // Three good answers to give: past the second, the calculations of four numbers can come.
+    F.EtiMenu[8].SetTag(u"3");
+    F.KeyUp({57, false, false, false});
+    photo("parentheses");
+    Tape(F, F.AttendueLue);
+    photo("sans-parentheses");
+    Tape(F, F.AttendueLue);
+    photo("quatre-nombres");
+    Tape(F, u"41");
+    horloge.Avance(4);
+    F.Timer1.Fire();
+    photo("correction");
+}
+
+// Activity 7 through its three levels with three good answers required: a decimal fraction,
+// a quotient and its worked correction, a percentage.
+void PhotographieEcrituresDecimales(const QString& dossier, const Cas& cas)
+{
+    toolkit::Form::SetScreenSizeForTesting(cas.largeur * 15.0f, cas.hauteur * 15.0f);
+    HorlogeDePhoto horloge;
+    toolkit::SeededRandom hasard(7);
+    Tobrel::Form1 F(horloge, hasard);
+    Tobrel::MonteFenetre(F);
+    F.Load();
+    F.Show();
+    const auto photo = [&](const char* etat) {
+        F.Repaint();
+        const QString fichier = dossier + QStringLiteral("/tobrel-%1-ecritures-%2.png").arg(cas.nom, etat);
+        F.SaveScreenshot(fichier.toStdU16String());
+        std::printf("%s\n", fichier.toUtf8().constData());
+    };
+    if (cas.forme != 0) F.LblForme[static_cast<std::size_t>(cas.forme)].Click();
+    if (cas.zoom != 0) F.LblZoom[static_cast<std::size_t>(cas.zoom)].Click();
+
+    F.EtiMenu[6].SetTag(u"3");
+    F.KeyUp({55, false, false, false});
+    photo("fraction");
+    Tape(F, F.Attendue);
+    photo("quotient");
+    Tape(F, F.Attendue + u"9");
+    horloge.Avance(4);
+    F.Timer1.Fire();
+    photo("quotient-corrige");
+    F.KeyUp({32, false, false, false});
+    Tape(F, F.Attendue);
+    photo("pourcentage");
+}
+
+// Random values that draw one question of the products in line (hundreds, tens, units,
+// factor) or of the sums of relative numbers (the two sizes, the form).
+std::vector<float> ProduitEnLigne(int f, int N)
+{
+    const auto arrondi = [](int k, int n) { return (static_cast<float>(k) + 0.1f) / static_cast<float>(n); };
+    return {arrondi(N / 100 - 2, 7), arrondi(N / 10 % 10, 9), arrondi(N % 10 - 1, 8), arrondi(f - 2, 7)};
+}
+std::vector<float> SommeDeRelatifs(int a, int b, float forme)
+{
+    return {(static_cast<float>(a) - 0.5f) / 20, (static_cast<float>(b) - 0.5f) / 20, forme};
+}
+
+// The products in line (the example, a question, a correction) and a correction of the sums
+// of relative numbers with its picture for each of the four forms.
+void PhotographieProduitsEtRelatifs(const QString& dossier, const Cas& cas)
+{
+    toolkit::Form::SetScreenSizeForTesting(cas.largeur * 15.0f, cas.hauteur * 15.0f);
+    HorlogeDePhoto horloge;
+    toolkit::ScriptedRandom hasard;
+    Tobrel::Form1 F(horloge, hasard);
+    Tobrel::MonteFenetre(F);
+    F.Load();
+    F.Show();
+    const auto photo = [&](const char* etat) {
+        F.Repaint();
+        const QString fichier = dossier + QStringLiteral("/tobrel-%1-%2.png").arg(cas.nom, etat);
+        F.SaveScreenshot(fichier.toStdU16String());
+        std::printf("%s\n", fichier.toUtf8().constData());
+    };
+    const auto prevoit = [&](const std::vector<float>& valeurs) {
+        for (float v : valeurs) hasard.Append({v});
+    };
+
+    F.ClicOptions();
+    if (cas.forme != 0) F.LblForme[static_cast<std::size_t>(cas.forme)].Click();
+    if (cas.zoom != 0) F.LblZoom[static_cast<std::size_t>(cas.zoom)].Click();
+    F.PictZoom.Hide();
+
+    prevoit(ProduitEnLigne(3, 745));
+    F.KeyUp({54, false, false, false});
+    photo("a6-exemple");
+    prevoit(ProduitEnLigne(4, 926));
+    F.KeyUp({32, false, false, false});
+    photo("a6-question");
+    Tape(F, u"3");
+    photo("a6-correction");
+
+    struct Forme {
+        int a, b;
+        float r;
+        const char* nom;
+    };
+    for (const Forme forme : {Forme{5, 12, 0.1f, "a8-moins5plus12"}, Forme{5, 12, 0.5f, "a8-moins5moins12"},
+                              Forme{12, 5, 0.85f, "a8-12moins5"}, Forme{5, 12, 0.97f, "a8-5plus12"}}) {
+        F.AfficheMenu();
+        F.Precedent1 = 0;
+        F.Precedent2 = 0;
+        prevoit(SommeDeRelatifs(forme.a, forme.b, forme.r));
+        F.KeyUp({56, false, false, false});
+        F.KeyUp({35, false, false, false});
+        photo(forme.nom);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -151,5 +286,9 @@ int main(int argc, char** argv)
     };
     for (const Cas& c : cas) Photographie(dossier, c);
     for (const Cas& c : {cas[0], cas[1]}) PhotographieDesActivites2a5(dossier, c);
+    PhotographieCalculs(dossier);
+    PhotographieEcrituresDecimales(dossier, cas[0]);
+    PhotographieEcrituresDecimales(dossier, cas[5]);
+    for (const Cas& c : {cas[0], cas[1], cas[3]}) PhotographieProduitsEtRelatifs(dossier, c);
     return 0;
 }

@@ -64,6 +64,20 @@ public:
     void RecopieReponse(Tobrel::Form1& F) override { F.Nb[4].SetCaption(F.Saisie); }
     void MontreBonneReponse(Tobrel::Form1&) override {}
     void EcritCorrection(Tobrel::Form1&) override {}
+    // Prints one line and notes how the window had set the box up for it.
+    void EcritExemple(Tobrel::Form1& F) override
+    {
+        ++exemples;
+        gardeSonDessin = F.Commentaire.KeptDrawing();
+        couleur = F.Commentaire.ForeColor();
+        lignesAvant = F.Commentaire.PrintedLines().size();
+        F.Commentaire.SetForeColor({192, 0, 0});
+        F.Commentaire.PrintLine(u"On écrit " + F.AttendueLue);
+    }
+    int exemples = 0;
+    bool gardeSonDessin = false;
+    toolkit::Rgb couleur{};
+    std::size_t lignesAvant = 99;
 };
 
 inline toolkit::KeyEvent Touche(int code, bool shift = false, bool ctrl = false, bool alt = false)
@@ -77,13 +91,16 @@ struct Fenetre {
     toolkit::ScriptedRandom hasard;
     Tobrel::Form1 F{horloge, hasard};
     Addition* addition = nullptr;
+    ExempleEnLigne* exemple = nullptr;
 
     Fenetre()
     {
         auto a = std::make_unique<Addition>();
         addition = a.get();
         F.InscritActivite(0, std::move(a));
-        F.InscritActivite(5, std::make_unique<ExempleEnLigne>());
+        auto e = std::make_unique<ExempleEnLigne>();
+        exemple = e.get();
+        F.InscritActivite(5, std::move(e));
         F.Load();
         F.Show();
     }

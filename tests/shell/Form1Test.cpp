@@ -251,31 +251,33 @@ TEST_F(Form1Test, TheSpeedAppliesFromTheNextQuestion)
 
 TEST_F(Form1Test, TheExampleOpensTheProductsInLine)
 {
+    F.Commentaire.PrintLine(u"left over");
     Tape(Touche(54));
     EXPECT_EQ(F.Activite, 5);
     EXPECT_FALSE(F.LblEnonceQuestion.IsShown());
     EXPECT_EQ(F.NbQuestions, 0);
     EXPECT_FALSE(F.Timer1.IsRunning());
     EXPECT_EQ(F.Nb[5].Caption(), u"Exemple");
+    EXPECT_TRUE(F.Nb[5].IsShown());
+    EXPECT_EQ(F.Nb[5].Left(), F.Commentaire.Left());
     EXPECT_EQ(F.Nb[4].Caption(), u". . . .");
+    EXPECT_TRUE(F.Nb[4].IsShown());
+    EXPECT_TRUE(F.Nb[0].Tag().empty());
+    EXPECT_TRUE(F.Vu.IsShown());
+    EXPECT_TRUE(F.Label2.IsShown());
+    EXPECT_FALSE(F.ReponseBox.IsShown());
     EXPECT_EQ(F.LabelTitreExo.ToolTip(), u"Tu auras 10 bonnes réponses à donner");
     EXPECT_EQ(F.Label2.Caption(), u"Tape la barre d'espace pour commencer");
-    const std::vector<std::u16string> lignes{
-        u"Pour effectuer ce produit en ligne,",
-        u"   on commence par 7 × 8 = 56 : on écrit 6 et on retient 5",
-        u"   on calcule 7 × 2 + 5 = 19 : on écrit 9 devant le 6 et on retient 1",
-        u"   on calcule 7 × 6 + 1 = 43 et on écrit 43 devant 96",
-        u"   et on trouve ainsi que 7 × 628 = 4396",
-    };
-    EXPECT_EQ(F.Commentaire.PrintedLines(), lignes);
-    // The digits written are red, the carries green.
-    bool rouge = false, vert = false;
-    for (const auto& run : F.Commentaire.PrintedRuns()) {
-        if (run.text == u" 6" && run.line == 1) rouge = run.colour == Tobrel::Couleur::RougeReponse;
-        if (run.text == u" 5" && run.line == 1) vert = run.colour == toolkit::Rgb{0, 192, 0};
-    }
-    EXPECT_TRUE(rouge);
-    EXPECT_TRUE(vert);
+    // The activity prints its example into the box cleared for it, kept, in navy; the box
+    // is then shown and goes back to the colour of the corrections.
+    ASSERT_EQ(exemple->exemples, 1);
+    EXPECT_TRUE(exemple->gardeSonDessin);
+    EXPECT_EQ(exemple->couleur, Tobrel::Couleur::Marine);
+    EXPECT_EQ(exemple->lignesAvant, 0u);
+    EXPECT_EQ(F.Commentaire.PrintedLines(), std::vector<std::u16string>{u"On écrit 4396"});
+    EXPECT_TRUE(F.Commentaire.IsShown());
+    EXPECT_FALSE(F.Commentaire.KeptDrawing());
+    EXPECT_EQ(F.Commentaire.ForeColor(), Tobrel::Couleur::TexteCorrection);
 
     Tape(Touche(vk::Escape));  // the menu is hidden: Escape does nothing here
     EXPECT_EQ(F.Nb[5].Caption(), u"Exemple");

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "toolkit/DrawingBox.h"
@@ -88,6 +89,28 @@ TEST_F(DrawingBoxTest, ClearingErasesAndGoesBackToTheTopLeft)
         for (int x = 0; x < image.width(); x += 3) ASSERT_EQ(image.pixelColor(x, y), QColor(255, 255, 255));
 }
 
+TEST_F(DrawingBoxTest, TheLinesDrawnAreRecordedWithTheirPenUntilTheNextClear)
+{
+    box.SetPenWidth(2);
+    box.DrawLine(100, 200, 300, 400, {255, 0, 0});
+    box.SetPenWidth(1);
+    box.SetPenStyle(PenStyle::Dotted);
+    box.DrawLine(0, 50, 6000, 50, {0, 0, 255});
+    const auto& lines = box.DrawnLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].x1, 100);
+    EXPECT_EQ(lines[0].y1, 200);
+    EXPECT_EQ(lines[0].x2, 300);
+    EXPECT_EQ(lines[0].y2, 400);
+    EXPECT_EQ(lines[0].colour, (Rgb{255, 0, 0}));
+    EXPECT_EQ(lines[0].penWidth, 2);
+    EXPECT_EQ(lines[0].penStyle, PenStyle::Solid);
+    EXPECT_EQ(lines[1].penWidth, 1);
+    EXPECT_EQ(lines[1].penStyle, PenStyle::Dotted);
+    box.Clear();
+    EXPECT_TRUE(box.DrawnLines().empty());
+}
+
 TEST_F(DrawingBoxTest, AKeptDrawingSurvivesARepaintAndAHideShow)
 {
     form.Show();
@@ -131,6 +154,28 @@ TEST_F(DrawingBoxTest, ABoxThatGrowsKeepsWhatWasDrawnAndPaintsTheRestInItsBackgr
     never.Move(0, 0, 600, 600);
     never.SetBackColor({0, 128, 0});
     EXPECT_EQ(never.Widget()->grab().toImage().pixelColor(20, 20), QColor(0, 128, 0));
+}
+
+TEST_F(DrawingBoxTest, WhatWasDrawnOutsideASizeGivenForAMomentShowsAgainWhenTheSizeComesBack)
+{
+    form.Show();
+    box.SetPenWidth(1);
+    box.DrawLine(5700, 0, 5700, 3000, {200, 0, 0});
+    box.DrawLine(0, 2700, 6000, 2700, {0, 0, 200});
+    box.SetWidth(3000);
+    box.SetHeight(1500);
+    box.SetWidth(6000);
+    box.SetHeight(3000);
+    const QImage image = Grab();
+    ASSERT_EQ(image.width(), 400);
+    EXPECT_EQ(image.pixelColor(380, 50), QColor(200, 0, 0));
+    EXPECT_EQ(image.pixelColor(50, 180), QColor(0, 0, 200));
+    // Only what is shown is saved, at the box's present size.
+    box.SetWidth(3000);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("petite.png"));
+    ASSERT_TRUE(box.SavePicture(chemin.toStdU16String()));
+    EXPECT_EQ(QImage(chemin).size(), QSize(200, 200));
 }
 
 TEST_F(DrawingBoxTest, TheBorderIsOutsideTheInnerArea)
