@@ -64,6 +64,80 @@ std::optional<Exact> LitCaption(std::u16string_view texte)
     return x;
 }
 
+// A calculation on whole numbers as its caption writes it: "3 × ( 4 + 5 ) – 2", with the
+// product first; nothing when the caption holds anything else.
+class Calcul {
+public:
+    explicit Calcul(std::u16string_view texte) : t_(texte) {}
+    std::optional<long long> Valeur()
+    {
+        const auto v = Somme();
+        Blancs();
+        if (!v || i_ != t_.size()) return std::nullopt;
+        return v;
+    }
+
+private:
+    void Blancs()
+    {
+        while (i_ < t_.size() && (t_[i_] == u' ' || t_[i_] == u'\u00A0' || t_[i_] == u'\u202F')) ++i_;
+    }
+    bool Lit(char16_t c)
+    {
+        Blancs();
+        if (i_ < t_.size() && t_[i_] == c) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    std::optional<long long> Somme()
+    {
+        auto v = Produit();
+        while (v) {
+            if (Lit(u'+')) {
+                const auto w = Produit();
+                if (!w) return std::nullopt;
+                *v += *w;
+            } else if (Lit(u'–')) {
+                const auto w = Produit();
+                if (!w) return std::nullopt;
+                *v -= *w;
+            } else {
+                break;
+            }
+        }
+        return v;
+    }
+    std::optional<long long> Produit()
+    {
+        auto v = Facteur();
+        while (v && Lit(u'×')) {
+            const auto w = Facteur();
+            if (!w) return std::nullopt;
+            *v *= *w;
+        }
+        return v;
+    }
+    std::optional<long long> Facteur()
+    {
+        if (Lit(u'(')) {
+            const auto v = Somme();
+            if (!v || !Lit(u')')) return std::nullopt;
+            return v;
+        }
+        Blancs();
+        long long n = 0;
+        std::size_t debut = i_;
+        while (i_ < t_.size() && t_[i_] >= u'0' && t_[i_] <= u'9') n = 10 * n + (t_[i_++] - u'0');
+        if (i_ == debut || i_ - debut > 12) return std::nullopt;
+        return n;
+    }
+
+    std::u16string_view t_;
+    std::size_t i_ = 0;
+};
+
 // The display forms the keys build: an opening parenthesis and its blank, a sign and its
 // blank, digits with at most one comma, a closing parenthesis after an opening one.
 std::string VerifieSaisie(const Tobrel::Form1& F)
@@ -157,10 +231,20 @@ std::string EtatTobrel(const Tobrel::Form1& F, std::string* detail)
 
 std::string VerifieAttendue(const Tobrel::Form1& F)
 {
-    if (LitNombre(F.Attendue) != F.AttendueLue)
+    // The numerical calculations take the answer as typed for the display form once it is
+    // given; until then only its plain form is known.
+    if (F.Activite != 8 && LitNombre(F.Attendue) != F.AttendueLue)
         return "forme affichée « " + Utf8(F.Attendue) + " » et forme lue « " + Utf8(F.AttendueLue) + " » diffèrent";
     std::vector<std::u16string> c;
     for (int i = 0; i <= 4; ++i) c.push_back(F.Nb[i].Caption());
+    if (c[1] == u"=" && c[2].empty()) {
+        const auto attendue = LitCaption(F.AttendueLue);
+        const auto valeur = Calcul(c[0]).Valeur();
+        if (attendue && valeur && !Egaux(*attendue, Exact{*valeur, 0}))
+            return "réponse attendue " + Utf8(F.AttendueLue) + " pour " + Utf8(c[0]) + " = (" +
+                   std::to_string(*valeur) + ")";
+        return {};
+    }
     if (c[3] != u"=") return {};
     const auto attendue = LitCaption(F.AttendueLue);
     if (!attendue) return {};
