@@ -272,6 +272,18 @@ std::string VerifieAttendue(const Tobrel::Form1& F)
     return {};
 }
 
+std::u16string TouchesDeLaBonneReponse(const Tobrel::Form1& F)
+{
+    // The numerical calculations know only the plain form of their answer.
+    const std::u16string reponse = F.Activite == 8 ? AfficheReponse(F.AttendueLue) : F.Attendue;
+    // A product in line is written from its units: the last two digits come first.
+    if (F.Activite == 5 && reponse.size() >= 2) {
+        const std::size_t n = reponse.size();
+        return std::u16string{reponse[n - 1], reponse[n - 2]} + reponse.substr(0, n - 2);
+    }
+    return reponse;
+}
+
 std::string VerifieTobrel(const Tobrel::Form1& F)
 {
     std::string detail;

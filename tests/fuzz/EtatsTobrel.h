@@ -25,4 +25,7 @@ std::string VerifieTobrelEnAttente(const Tobrel::Form1& F);
 // statement is one operation on two numbers; "" when it agrees or the shape is another.
 std::string VerifieAttendue(const Tobrel::Form1& F);
 
+// The characters to type, in order, for the good answer of the question on show.
+std::u16string TouchesDeLaBonneReponse(const Tobrel::Form1& F);
+
 }  // namespace fuzz

@@ -24,7 +24,6 @@
 
 #include "activities/Catalogue.h"
 #include "drills/Form1.h"
-#include "common/Nombres.h"
 #include "drills/series/Series.h"
 #include "shell/Form1.h"
 #include "tests/fuzz/EtatsPivra.h"
@@ -112,8 +111,7 @@ std::string Sensee(Tobrel::Form1& F, fuzz::Utilisateur& u, std::mt19937& alea)
     if (F.ReponseBox.IsShown()) {
         const int choix = Entre(alea, 0, 9);
         if (choix == 0) return u.TapeCle(Qt::Key_End);
-        // The numerical calculations know only the plain form of their answer.
-        std::u16string texte = F.Activite == 8 ? AfficheReponse(F.AttendueLue) : F.Attendue;
+        std::u16string texte = fuzz::TouchesDeLaBonneReponse(F);
         if (choix == 1) texte += u"1";
         if (choix == 2 && !texte.empty()) texte.pop_back();
         std::string quoi = u.TapeTexte(texte);
