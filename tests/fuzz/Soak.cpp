@@ -26,6 +26,13 @@
 
 namespace {
 
+// The address sanitizer keeps freed memory aside: its resident size says nothing here.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MemoireMesurable = false;
+#else
+constexpr bool MemoireMesurable = true;
+#endif
+
 // Beyond this many draws one question is taken for a draw that never ends.
 constexpr long TiragesMax = 100000;
 
@@ -176,14 +183,9 @@ int main(int argc, char** argv)
     }
     const long croissance = MemoireResidenteKo() - memoireApresLeTour1;
     std::printf("%ld questions ; mémoire résidente %+ld Ko au second tour\n", total, croissance);
-#if defined(__SANITIZE_ADDRESS__)
-    // The address sanitizer keeps freed memory aside: its resident size says nothing here.
-    return 0;
-#else
-    if (croissance > memoireMaxMo * 1024) {
+    if (MemoireMesurable && croissance > memoireMaxMo * 1024) {
         std::printf("ÉCHEC : la mémoire résidente a crû de %ld Ko (au plus %ld Mo)\n", croissance, memoireMaxMo);
         return 1;
     }
     return 0;
-#endif
 }
