@@ -63,7 +63,9 @@ Form1::Form1(toolkit::Clock& horloge, toolkit::Random& hasard)
       EtiMenu(Menu), TitreMenu(Menu), LblEnonceQuestion(*this), Commentaire(*this), Dessin(*this), Nb(*this),
       ReponseBox(*this), Label1(*this), Label2(*this), Faux(*this), BonneReponse(*this), Bravo(*this), Fin(*this),
       Quitter(*this), Vu(*this), EntreeReponse(*this), PictZoom(*this), LblZoom(PictZoom), LblForme(PictZoom),
-      PictLogo(*this), Timer1(*this), tirage_(hasard)
+      PictLogo(*this), PicNbQ(*this), NbqLabel0(PicNbQ), NbQLabel1(PicNbQ), NbQLabel2(PicNbQ), NbqCommand2(PicNbQ),
+      NbqCommand3(PicNbQ), NbqCombo1(PicNbQ), NbqLabel3(PicNbQ), NbqText1(PicNbQ), NbqCommand1(PicNbQ),
+      NbQPicture1(PicNbQ), Timer1(*this), tirage_(hasard)
 {
     ConstruitControles();
 }
@@ -219,7 +221,8 @@ void Form1::ConstruitControles()
     OnResize([this] {
         if (miseEnPage_) miseEnPage_->Redimensionne(*this);
     });
-    OnMouseMove([this](float x, float y) { DeplacementSouris(x, y); });
+    ConstruitPanneauNbq();
+    BrancheSouris();
 }
 
 void Form1::Load()
@@ -230,6 +233,7 @@ void Form1::Load()
 
     Temps.SetWidth(0);
     for (int i = 0; i < 9; ++i) BonnesParActivite[static_cast<std::size_t>(i)] = ValeurEntiere(EtiMenu[i].Tag());
+    ChargePanneauNbq();
 
     SetTop(0);
     SetLeft(0);
@@ -291,12 +295,16 @@ void Form1::AfficheMenu()
 
 void Form1::ClicQuitter()
 {
+    if (PicNbQ.IsShown()) {
+        PicNbQ.Hide();
+        return;
+    }
     if (!Faux.IsShown() && !Menu.IsShown()) AfficheMenu();
 }
 
 void Form1::ClicEtiMenu(int Index)
 {
-    if (Index < 0 || Index > 8 || activites_[static_cast<std::size_t>(Index)] == nullptr) return;
+    if (PicNbQ.IsShown() || Index < 0 || Index > 8 || activites_[static_cast<std::size_t>(Index)] == nullptr) return;
 
     Menu.Hide();
     Options.Hide();
@@ -741,6 +749,12 @@ void Form1::ClicEntreeReponse()
 void Form1::ToucheRelachee(const KeyEvent& touche)
 {
     const int code = touche.code;
+    if (PicNbQ.IsShown()) {
+        // Enter has already pressed the panel's default button; the other keys belong to
+        // the panel.
+        if (code == toolkit::vk::Escape) FermePanneauNbq();
+        return;
+    }
     if (Nb[5].Caption() == u"Exemple" && Activite == 5 && code == toolkit::vk::Space) {
         Nb[5].SetCaption(u"");
         Nb[5].Hide();
@@ -758,6 +772,10 @@ void Form1::ToucheRelachee(const KeyEvent& touche)
         }
         if (code >= 97 && code <= 105) {
             ClicEtiMenu(code - 97);
+            return;
+        }
+        if (code == toolkit::vk::LetterP && touche.ctrl && !touche.shift && !touche.alt && Menu.IsShown()) {
+            OuvrePanneauNbq();
             return;
         }
     }
@@ -809,7 +827,13 @@ void Form1::ToucheDeSaisie(const KeyEvent& touche)
     const int maxi = ReponseBox.MaxLength();
     const char16_t c = (Saisie.empty() || p_ == 0) ? u'\0' : Saisie[static_cast<std::size_t>(p_ - 1)];
 
-    if (code == toolkit::vk::Backspace) {
+    if (code == toolkit::vk::Home) {
+        p_ = 0;
+    } else if (code == toolkit::vk::Left) {
+        p_ = std::max(0, p_ - 1);
+    } else if (code == toolkit::vk::Right) {
+        p_ = std::min(longueur, p_ + 1);
+    } else if (code == toolkit::vk::Backspace) {
         Efface();
     } else if (code == toolkit::vk::Delete) {
         Supprime();
@@ -929,27 +953,6 @@ void Form1::FinDeTouche()
         Nb[4].SetLeft(Nb[3].Left() + Nb[3].Width() + 240 * Echelle);
         ReponseBox.SetSelStart(0);
         ReponseBox.SetSelStart(p_);
-    }
-}
-
-void Form1::DeplacementSouris(float, float)
-{
-    Rapide[0].SetBackColor(Couleur::Bandeau);
-    Rapide[1].SetBackColor(Couleur::Bandeau);
-    Options.SetBackColor(Couleur::Bandeau);
-    if (State() != WindowState::Normal) return;
-    if (Menu.IsShown()) Options.Show();
-
-    const float largeurEcran = ScreenWidth();
-    const float hauteurEcran = ScreenHeight();
-    if (Left() + Width() > largeurEcran) {
-        SetLeft(largeurEcran - Width());
-    } else if (Top() + Height() > hauteurEcran - 15) {
-        SetTop(hauteurEcran - Height() - 15);
-    } else if (Left() < 0) {
-        SetLeft(0);
-    } else if (Top() < 0) {
-        SetTop(0);
     }
 }
 

@@ -8,10 +8,12 @@
 #include "shell/Activite.h"
 #include "toolkit/AnswerBox.h"
 #include "toolkit/Button.h"
+#include "toolkit/ComboBox.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/DrawingBox.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/Timer.h"
 
 namespace Tobrel {
@@ -69,6 +71,21 @@ public:
     void ToucheRelachee(const toolkit::KeyEvent& touche);
     void TopHorloge();
     void DeplacementSouris(float x, float y);
+
+    // The options panel (Ctrl+P on the menu): the good answers each activity asks for.
+    void AfficheNbqt();
+    void ClicNbqCommand1(int Index);
+    void ClicNbqCommand2();
+    void ClicNbqCommand3();
+    void ClicNbqCombo1();
+    void ChangeNbqText1();
+
+    // The mouse moving over the links of the top band, the bands, the menu and its labels.
+    void SourisSurOptions();
+    void SourisSurRapide(int Index);
+    void SourisSurBandeau(int Index);
+    void SourisSurEtiMenu(int Index);
+    void SourisSurMenu(float x, float y);
 
     // A fresh uniform random number in [0, 1).
     float r() { return tirage_.r(); }
@@ -143,10 +160,26 @@ public:
     toolkit::ControlArray<toolkit::Label, 11> LblZoom;
     toolkit::ControlArray<toolkit::Label, 4> LblForme;
     toolkit::DrawingBox PictLogo;
+    toolkit::DrawingBox PicNbQ;
+    toolkit::Label NbqLabel0;
+    toolkit::Label NbQLabel1;
+    toolkit::Label NbQLabel2;
+    toolkit::Button NbqCommand2;
+    toolkit::Button NbqCommand3;
+    toolkit::ComboBox NbqCombo1;
+    toolkit::ControlArray<toolkit::Label, 5> NbqLabel3;
+    toolkit::TextBox NbqText1;
+    toolkit::ControlArray<toolkit::Button, 2> NbqCommand1;
+    toolkit::DrawingBox NbQPicture1;
     toolkit::Timer Timer1;
 
 private:
     void ConstruitControles();
+    void ConstruitPanneauNbq();
+    void ChargePanneauNbq();
+    void OuvrePanneauNbq();
+    void FermePanneauNbq();
+    void BrancheSouris();
     void PauseDeDeuxSecondes(int intervalle);
     void ReponseJuste();
     void MauvaiseReponse();

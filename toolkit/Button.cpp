@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "toolkit/Form.h"
 #include "toolkit/detail/QtBridge.h"
 
 namespace toolkit {
@@ -25,8 +26,25 @@ void Button::SetCaption(std::u16string caption)
     Push(Widget())->setText(detail::ToQString(caption_));
 }
 
-void Button::SetDefault(bool on) { Push(Widget())->setDefault(on); }
+Button::~Button()
+{
+    if (Parent().OwnerForm().DefaultButton() == this) Parent().OwnerForm().SetDefaultButton(nullptr);
+}
 
-bool Button::IsDefault() const { return Push(Widget())->isDefault(); }
+void Button::SetDefault(bool on)
+{
+    Form& form = Parent().OwnerForm();
+    Button* previous = form.DefaultButton();
+    if (on) {
+        if (previous != nullptr && previous != this) Push(previous->Widget())->setDefault(false);
+        form.SetDefaultButton(this);
+    } else if (previous == this) {
+        form.SetDefaultButton(nullptr);
+    }
+    // Qt's own flag only draws the button as the default one.
+    Push(Widget())->setDefault(on);
+}
+
+bool Button::IsDefault() const { return Parent().OwnerForm().DefaultButton() == this; }
 
 }  // namespace toolkit

@@ -7,10 +7,12 @@ namespace toolkit {
 class Button final : public Control {
 public:
     explicit Button(Container& parent, std::u16string caption = u"");
+    ~Button() override;
 
     const std::u16string& Caption() const { return caption_; }
     void SetCaption(std::u16string caption);
-    // The default button is the one Enter presses in a panel.
+    // The default button is the one Enter presses, wherever the focus is in the window; a
+    // window has one at most, so making a button the default takes it from the previous one.
     void SetDefault(bool on);
     bool IsDefault() const;
 

@@ -20,16 +20,41 @@ ComboBox::ComboBox(Container& parent) : Control(parent, new QComboBox(parent.Hos
     QObject::connect(combo, &QComboBox::activated, combo, [this](int) { Click(); });
 }
 
-std::u16string ComboBox::Text() const { return detail::FromQString(Combo(Widget())->currentText()); }
+void ComboBox::SetFixedList(bool on)
+{
+    QComboBox* combo = Combo(Widget());
+    const std::u16string kept = Text();
+    fixed_ = on;
+    combo->setEditable(!on);
+    SetText(kept);
+}
 
-void ComboBox::SetText(const std::u16string& text) { Combo(Widget())->setEditText(detail::ToQString(text)); }
+std::u16string ComboBox::Text() const
+{
+    const QComboBox* combo = Combo(Widget());
+    if (fixed_ && combo->currentIndex() < 0) return detail::FromQString(combo->placeholderText());
+    return detail::FromQString(combo->currentText());
+}
+
+void ComboBox::SetText(const std::u16string& text)
+{
+    QComboBox* combo = Combo(Widget());
+    if (!fixed_) {
+        combo->setEditText(detail::ToQString(text));
+        return;
+    }
+    // A fixed list shows an entry of its list, or the program's text in its place.
+    const int index = combo->findText(detail::ToQString(text));
+    combo->setPlaceholderText(index < 0 ? detail::ToQString(text) : QString());
+    combo->setCurrentIndex(index);
+}
 
 void ComboBox::AddItem(const std::u16string& item)
 {
     QComboBox* combo = Combo(Widget());
-    const QString kept = combo->currentText();
+    const std::u16string kept = Text();
     combo->addItem(detail::ToQString(item));
-    combo->setEditText(kept);
+    SetText(kept);
 }
 
 void ComboBox::Choose(int index)
@@ -37,7 +62,7 @@ void ComboBox::Choose(int index)
     QComboBox* combo = Combo(Widget());
     if (index < 0 || index >= combo->count()) return;
     combo->setCurrentIndex(index);
-    combo->setEditText(combo->itemText(index));
+    if (!fixed_) combo->setEditText(combo->itemText(index));
     Click();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "toolkit/AnswerBox.h"
+#include "toolkit/Button.h"
 #include "toolkit/detail/QtBridge.h"
 #include "toolkit/detail/Widgets.h"
 
@@ -54,6 +55,8 @@ public:
             const KeyEvent translated = Translate(*key);
             if (!key->isAutoRepeat()) pressed_[id] = translated;
             form_.KeyDown(translated);
+            // The press is the default button's alone, so that it runs once.
+            if (translated.code == vk::Enter && !key->isAutoRepeat() && form_.PressDefaultButton()) return true;
         } else if (!key->isAutoRepeat()) {
             // A release reports the key as it went down: letting go of Shift before the
             // digit still types the digit.
@@ -297,6 +300,14 @@ void Form::KeyDown(const KeyEvent& key)
 void Form::KeyUp(const KeyEvent& key)
 {
     if (keyUp_) keyUp_(key);
+}
+
+bool Form::PressDefaultButton()
+{
+    Button* button = defaultButton_;
+    if (button == nullptr || !button->Widget()->isVisible() || !button->IsEnabled()) return false;
+    button->Click();
+    return true;
 }
 
 bool Form::SaveScreenshot(const std::u16string& path) const

@@ -11,6 +11,7 @@
 
 namespace toolkit {
 
+class Button;
 namespace detail {
 class InputFilter;
 }
@@ -90,6 +91,13 @@ public:
     void KeyDown(const KeyEvent& key);
     void KeyUp(const KeyEvent& key);
 
+    // The button that Enter presses while it is on screen and enabled, whatever control has
+    // the focus; null for none.
+    Button* DefaultButton() const { return defaultButton_; }
+    void SetDefaultButton(Button* button) { defaultButton_ = button; }
+    // Presses the default button as Enter would; false when there is none to press.
+    bool PressDefaultButton();
+
     // Renders the window, with every control, to a PNG file.
     bool SaveScreenshot(const std::u16string& path) const;
 
@@ -118,6 +126,7 @@ private:
     bool shownOnce_ = false;
     bool waiting_ = false;
     bool ended_ = false;
+    Button* defaultButton_ = nullptr;
     std::function<void()> resize_;
     std::function<void(const KeyEvent&)> keyDown_;
     std::function<void(const KeyEvent&)> keyUp_;

@@ -27,6 +27,10 @@ void LabelWidget::paintEvent(QPaintEvent*)
         painter.drawText(QPointF(left, top + metrics.ascent()), line);
         top += metrics.height();
     }
+    if (label->HasBorder()) {
+        painter.setPen(QColor(64, 64, 64));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 }  // namespace detail
 
@@ -65,6 +69,12 @@ void Label::SetAlignment(Alignment alignment)
 void Label::SetTransparent(bool on)
 {
     transparent_ = on;
+    Widget()->update();
+}
+
+void Label::SetBorder(bool on)
+{
+    border_ = on;
     Widget()->update();
 }
 

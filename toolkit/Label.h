@@ -23,6 +23,9 @@ public:
     Alignment GetAlignment() const { return alignment_; }
     void SetTransparent(bool on);
     bool IsTransparent() const { return transparent_; }
+    // A thin frame along the label's edges.
+    void SetBorder(bool on);
+    bool HasBorder() const { return border_; }
 
     // The width and height of a text in the label's font, in twips.
     float TextWidth(std::u16string_view text) const;
@@ -36,6 +39,7 @@ private:
     std::u16string caption_;
     bool autoSize_ = false;
     bool transparent_ = true;
+    bool border_ = false;
     Alignment alignment_ = Alignment::Left;
 };
 

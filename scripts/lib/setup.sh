@@ -5,7 +5,7 @@ TOBREL_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libgtest-dev
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
-  xvfb xdotool x11-utils x11-xkb-utils imagemagick
+  xvfb xdotool x11-utils x11-xkb-utils imagemagick tesseract-ocr
 )
 
 tobrel_missing_packages() {

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
+#include <QWidget>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -269,6 +271,42 @@ void PhotographieProduitsEtRelatifs(const QString& dossier, const Cas& cas)
     }
 }
 
+// The teacher's options panel in view mode, then in edit mode with an activity chosen, and
+// the menu with a label under the mouse, as real moves of the mouse deliver them.
+void PhotographieLePanneau(const QString& dossier)
+{
+    toolkit::Form::SetScreenSizeForTesting(1024 * 15.0f, 768 * 15.0f);
+    HorlogeDePhoto horloge;
+    toolkit::SeededRandom hasard(7);
+    Tobrel::Form1 F(horloge, hasard);
+    Tobrel::MonteFenetre(F);
+    F.Load();
+    F.Show();
+    const auto photo = [&](const char* etat) {
+        F.Repaint();
+        const QString fichier = dossier + QStringLiteral("/tobrel-1024x768-%1.png").arg(etat);
+        F.SaveScreenshot(fichier.toStdU16String());
+        std::printf("%s\n", fichier.toUtf8().constData());
+    };
+
+    F.KeyUp({80, false, true, false});
+    photo("panneau-consultation");
+    F.NbqCommand3.Click();
+    F.NbqCombo1.Choose(1);
+    F.NbqText1.SetText(u"8");
+    photo("panneau-modification");
+    F.NbqCommand1[1].Click();
+
+    const auto bouge = [](QWidget* sous, QPoint ou) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(ou), sous->mapToGlobal(QPointF(ou)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(sous, &move);
+    };
+    bouge(F.EtiMenu[3].Widget(), QPoint(20, 5));
+    bouge(F.Options.Widget(), QPoint(5, 3));
+    photo("menu-souris");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -290,5 +328,6 @@ int main(int argc, char** argv)
     PhotographieEcrituresDecimales(dossier, cas[0]);
     PhotographieEcrituresDecimales(dossier, cas[5]);
     for (const Cas& c : {cas[0], cas[1], cas[3]}) PhotographieProduitsEtRelatifs(dossier, c);
+    PhotographieLePanneau(dossier);
     return 0;
 }

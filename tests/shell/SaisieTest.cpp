@@ -15,7 +15,7 @@ namespace vk = toolkit::vk;
 namespace {
 
 // A sequence of keys: digits, ',' the comma, '-' the sign key, '(' and ')', 'b' Backspace,
-// 'd' Delete, and '|n' to put the caret at n.
+// 'd' Delete, 'h' Home, '<' and '>' the arrows Left and Right, and '|n' to put the caret at n.
 struct CasDeSaisie {
     const char* nom;
     const char* touches;
@@ -36,6 +36,9 @@ void Joue(Fenetre& f, const char* touches)
         if (c == ')') f.Tape(Touche(vk::RightParenthesis));
         if (c == 'b') f.Tape(Touche(vk::Backspace));
         if (c == 'd') f.Tape(Touche(vk::Delete));
+        if (c == 'h') f.Tape(Touche(vk::Home));
+        if (c == '<') f.Tape(Touche(vk::Left));
+        if (c == '>') f.Tape(Touche(vk::Right));
         if (c == '|') f.F.ReponseBox.SetSelStart(*++t - '0');
     }
 }
@@ -84,6 +87,18 @@ const CasDeSaisie cas[] = {
     {"a digit never splits the parenthesis from its blank", "(3|17", u"( 73", 3},
     {"a digit never goes before the parenthesis", "(-3|05", u"( – 53", 5},
     {"a digit never goes after the closing parenthesis", "(3)|57", u"( 37 )", 4},
+    {"home then the sign in front of the digits", "12h-", u"– 12", 2},
+    {"home then the parenthesis in front of the digits", "12h(", u"( 12", 3},
+    {"right to the end then the closing parenthesis", "12h(>)", u"( 12 )", 4},
+    {"no closing parenthesis before the end", "12h()", u"( 12", 3},
+    {"left to the parenthesis then the sign inside it", "12h(<-", u"( – 12", 4},
+    {"no sign after a digit reached with the arrows", "12<-", u"12", 1},
+    {"a digit after left goes in before the last", "12<3", u"132", 2},
+    {"backspace after left", "123<b", u"13", 1},
+    {"left stops at the start", "1<<<", u"1", 0},
+    {"right stops at the end", "12h>>>", u"12", 2},
+    {"no comma at the start after home", "12h,", u"12", 0},
+    {"home on six characters refuses the sign", "123456h-", u"123456", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Touches, EditionDeLaReponse, testing::ValuesIn(cas),

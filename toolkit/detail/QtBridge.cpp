@@ -59,6 +59,9 @@ EventHook::EventHook(Control& control, QWidget* widget) : control_(control), wid
 {
     widget->installEventFilter(this);
     widget->setMouseTracking(true);
+    // A move or a click is the business of the control under the mouse alone: the container
+    // and the window behind it have handlers of their own that would undo what it did.
+    widget->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 EventHook::~EventHook()

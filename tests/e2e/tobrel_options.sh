@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The teacher's options panel of Tobrel5 under Xvfb, with the real mouse and keyboard:
+# Ctrl+P on the menu opens it, "Modifier", a choice in the list, the new value typed into
+# its box and Enter ("OK") store it, "Quitter" commits; the activity then ends with its
+# assessment after that many good answers.
+# The question is read from the screen (tesseract) to give good answers; a wrong reading
+# only costs a correction, after which the run goes on.
+# Usage: tobrel_options.sh PROGRAM CHANGED_ACTIVITY... (the last one is played)
+set -uo pipefail
+program=$1
+shift
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+tobrel_need_x_tools
+command -v tesseract >/dev/null || { echo "tesseract is needed (package tesseract-ocr)"; exit 77; }
+tobrel_start_xvfb 1024x768x24 || exit 1
+shots=$(mktemp -d)
+trap 'kill "$TOBREL_XVFB_PID" 2>/dev/null; rm -rf "$shots"' EXIT
+
+# Places in the window (no window manager: the window is at the top left of the screen):
+# the options panel is drawn unscaled, two pixels from the corner.
+modifier="334 83"
+liste="130 16"
+entree_de_liste() { echo "60 $((17 + 20 * ($1 - 1)))"; }
+
+# Pixels of one colour in the question area.
+pixels() {
+  import -window root -crop 1024x600+0+60 +repage "$shots/c.png"
+  convert "$shots/c.png" -fill black +opaque "rgb($1)" -fill white -opaque "rgb($1)" \
+    -format "%[fx:round(mean*w*h)]" info:
+}
+
+# The question "a + b =" as the pupil sees it, and its sum in display form.
+somme() {
+  import -window root -crop 700x90+200+160 +repage -resize 200% "$shots/q.png"
+  local lu a b
+  lu=$(tesseract "$shots/q.png" - --psm 7 -c tessedit_char_whitelist='0123456789,+=' 2>/dev/null | tr -d ' \n')
+  [[ $lu =~ ^([0-9,]+)\+([0-9,]+)= ]] || return 1
+  a=${BASH_REMATCH[1]}
+  b=${BASH_REMATCH[2]}
+  # Each term of these sums is below 10 and has decimals: a comma the reading lost goes after
+  # the first digit.
+  [[ $a == *,* ]] || a=${a:0:1},${a:1}
+  [[ $b == *,* ]] || b=${b:0:1},${b:1}
+  awk -v a="${a/,/.}" -v b="${b/,/.}" 'BEGIN {
+    s = sprintf("%.2f", a + b); sub(/0+$/, "", s); sub(/\.$/, "", s); sub(/\./, ",", s); print s }'
+}
+
+tobrel_launch "$program"
+window=$(tobrel_wait_window "Tobrel 5e") || fail "no window captioned 'Tobrel 5e'"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 0.7
+
+xdotool key --window "$window" ctrl+p
+sleep 0.5
+played=
+for activity in "$@"; do
+  xdotool mousemove $modifier click 1
+  sleep 0.3
+  xdotool mousemove $liste click 1
+  sleep 0.5
+  xdotool mousemove $(entree_de_liste "$activity") click 1
+  sleep 0.3
+  xdotool key --window "$window" BackSpace BackSpace 8 Return
+  sleep 0.3
+  played=$activity
+done
+# "Quitter" is the default button of the view mode: Enter presses it.
+xdotool key --window "$window" Return
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the panel's keys ended the program"
+
+xdotool key --window "$window" "$played"
+sleep 0.8
+good=0
+for question in $(seq 1 20); do
+  answer=$(somme) || fail "question $question could not be read"
+  xdotool type --window "$window" "$answer"
+  xdotool key --window "$window" Return
+  sleep 0.8
+  if [ "$(pixels 192,0,0)" -gt 50 ]; then
+    echo "question $question: read as the sum $answer, which was wrong; correction, then the next question"
+    sleep 4
+    xdotool key --window "$window" space
+    sleep 0.8
+    continue
+  fi
+  good=$((good + 1))
+  [ "$good" = 8 ] && break
+  [ "$(pixels 0,192,0)" -lt 50 ] || fail "the assessment came after $good good answers"
+  sleep 2
+done
+[ "$good" = 8 ] || fail "only $good good answers in 20 questions"
+sleep 0.5
+[ "$(pixels 0,192,0)" -gt 50 ] || fail "no assessment after 8 good answers"
+
+xdotool key --window "$window" r
+sleep 0.7
+xdotool key --window "$window" Escape
+for i in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "Escape on the menu did not end the program"
+wait "$pid"
+status=$?
+[ "$status" = 0 ] || fail "ended with status $status"
+echo "PASS: activities $* set to 8 good answers in the options panel; activity $played ends after 8"

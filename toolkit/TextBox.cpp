@@ -1,0 +1,78 @@
+#include "toolkit/TextBox.h"
+
+#include <QLineEdit>
+#include <QPalette>
+
+#include "toolkit/detail/QtBridge.h"
+
+namespace toolkit {
+
+namespace {
+QLineEdit* Edit(QWidget* widget) { return static_cast<QLineEdit*>(widget); }
+}  // namespace
+
+TextBox::TextBox(Container& parent) : Control(parent, new QLineEdit(parent.HostWidget()))
+{
+    QLineEdit* edit = Edit(Widget());
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    edit->setAcceptDrops(false);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { TextChanged(); });
+    ApplyColours();
+}
+
+std::u16string TextBox::Text() const { return detail::FromQString(Edit(Widget())->text()); }
+
+void TextBox::SetText(const std::u16string& text) { Edit(Widget())->setText(detail::ToQString(text)); }
+
+int TextBox::MaxLength() const
+{
+    const int length = Edit(Widget())->maxLength();
+    // Qt's own "no limit" is a very large length.
+    return length >= 32767 ? 0 : length;
+}
+
+void TextBox::SetMaxLength(int length) { Edit(Widget())->setMaxLength(length > 0 ? length : 32767); }
+
+void TextBox::SetAlignment(Alignment alignment)
+{
+    alignment_ = alignment;
+    Qt::Alignment flags = Qt::AlignVCenter;
+    switch (alignment) {
+    case Alignment::Left: flags |= Qt::AlignLeft; break;
+    case Alignment::Right: flags |= Qt::AlignRight; break;
+    case Alignment::Center: flags |= Qt::AlignHCenter; break;
+    }
+    Edit(Widget())->setAlignment(flags);
+}
+
+void TextBox::SetBackColor(Rgb colour)
+{
+    Control::SetBackColor(colour);
+    ApplyColours();
+}
+
+void TextBox::SetForeColor(Rgb colour)
+{
+    Control::SetForeColor(colour);
+    ApplyColours();
+}
+
+void TextBox::TextChanged()
+{
+    if (changing_ || !change_) return;
+    changing_ = true;
+    change_();
+    changing_ = false;
+}
+
+void TextBox::ApplyColours()
+{
+    QPalette palette = Widget()->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, detail::ToQColor(BackColor()));
+        palette.setColor(group, QPalette::Text, detail::ToQColor(ForeColor()));
+    }
+    Widget()->setPalette(palette);
+}
+
+}  // namespace toolkit
