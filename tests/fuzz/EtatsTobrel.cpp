@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Entiers.h"
 #include "common/Nombres.h"
 #include "shell/Form1.h"
 
@@ -290,6 +291,16 @@ std::string VerifieTobrel(const Tobrel::Form1& F)
     const std::string etat = EtatTobrel(F, &detail);
     if (etat.empty()) return "la fenêtre montre " + (detail == "aucun" ? "aucun état" : "plusieurs états : " + detail);
     if (F.PictZoom.IsShown() && etat != "menu") return "le panneau de taille est ouvert hors du menu (" + etat + ")";
+    if (F.PicNbQ.IsShown() && etat != "menu") return "le panneau des options est ouvert hors du menu (" + etat + ")";
+    if (etat == "menu") {
+        // What the options panel writes stays within the limits it shows.
+        for (int i = 0; i < 9; ++i) {
+            const int n = ValeurEntiere(F.EtiMenu[i].Tag());
+            if (n < 8 || n > 40)
+                return "l'activité " + std::to_string(i + 1) + " demande " + Utf8(F.EtiMenu[i].Tag()) +
+                       " bonnes réponses";
+        }
+    }
     if (F.Activite < -1 || F.Activite > 8) return "Activite = " + std::to_string(F.Activite);
     if (std::string e = VerifieBarres(F); !e.empty()) return e;
     if (etat == "question") {

@@ -102,6 +102,11 @@ std::vector<toolkit::Control*> CliquablesTobrel(Tobrel::Form1& F)
     for (auto& l : F.Rapide) c.push_back(&l);
     for (auto& l : F.LblZoom) c.push_back(&l);
     for (auto& l : F.LblForme) c.push_back(&l);
+    for (toolkit::Control* o : std::initializer_list<toolkit::Control*>{&F.PicNbQ, &F.NbqCommand2, &F.NbqCommand3,
+                                                                        &F.NbqCombo1, &F.NbqText1, &F.NbQPicture1})
+        c.push_back(o);
+    for (auto& l : F.NbqLabel3) c.push_back(&l);
+    for (auto& b : F.NbqCommand1) c.push_back(&b);
     return c;
 }
 
@@ -120,7 +125,17 @@ std::string Sensee(Tobrel::Form1& F, fuzz::Utilisateur& u, std::mt19937& alea)
     }
     if (F.Fin.IsShown()) return u.TapeCle(Qt::Key_R);
     if (F.Label2.IsShown()) return u.TapeCle(Qt::Key_Space);
+    if (F.PicNbQ.IsShown()) {
+        // The options panel: a number of good answers typed, or one of its buttons.
+        if (F.NbqText1.Widget()->isVisible() && Entre(alea, 0, 1) == 0) {
+            std::string quoi = u.TapeCle(Qt::Key_Backspace) + ", " + u.TapeCle(Qt::Key_Backspace);
+            for (int k = Entre(alea, 1, 2); k > 0; --k) quoi += ", " + u.TapeCle(Qt::Key_0 + Entre(alea, 0, 9), true);
+            return quoi;
+        }
+        return u.Clic();
+    }
     if (F.Menu.IsShown()) {
+        if (Entre(alea, 0, 5) == 0) return u.TapeCle(Qt::Key_P, false, true) + " (options)";
         const int n = Entre(alea, 1, 9);
         if (Entre(alea, 0, 3) == 0) {
             return u.TapeCle(Qt::Key_0 + n, true) + " (menu)";
@@ -158,8 +173,8 @@ Echec FuzzTobrel(unsigned graine, long evenements, bool trace)
         Tobrel::Form1 F(horloge, hasard);
         Tobrel::MonteFenetre(F);
         if (Entre(alea, 0, 1) == 0) {
-            // Few good answers required, as the options panel may ask, to reach the assessment.
-            for (auto& l : F.EtiMenu) l.SetTag(std::u16string(1, static_cast<char16_t>(u'0' + Entre(alea, 1, 4))));
+            // The fewest good answers the options panel allows, to reach the assessment sooner.
+            for (auto& l : F.EtiMenu) l.SetTag(u"8");
         }
         F.Load();
         F.Show();

@@ -181,12 +181,12 @@ std::string Utilisateur::TapeTexte(std::u16string_view texte)
     return "écrit « " + EnUtf8(texte) + " »";
 }
 
-std::string Utilisateur::TapeCle(int qt, bool shift)
+std::string Utilisateur::TapeCle(int qt, bool shift, bool ctrl)
 {
     for (const Cle& c : cles_) {
         if (c.qt != qt || c.pave) continue;
-        Tape(c, shift, false, false);
-        return "tape qt=" + std::to_string(qt) + (shift ? " +Maj" : "");
+        Tape(c, shift, ctrl, false);
+        return "tape qt=" + std::to_string(qt) + (shift ? " +Maj" : "") + (ctrl ? " +Ctrl" : "");
     }
     return "aucune touche qt=" + std::to_string(qt);
 }

@@ -26,8 +26,8 @@ public:
     // Each action returns what it did, for the trace of a replay.
     std::string Touche();                              // a press, a release, a tap or an auto-repeat of any key
     std::string TapeTexte(std::u16string_view texte);  // taps the keys of a display-form text
-    std::string TapeCle(int qt, bool shift = false);   // taps one key, by its Qt code
-    std::string Clic();                                // on a clickable control on show, or anywhere in the window
+    std::string TapeCle(int qt, bool shift = false, bool ctrl = false);  // one key, by its Qt code
+    std::string Clic();  // on a clickable control on show, or anywhere in the window
     std::string Deplacement();
     std::string UneEntree();  // any of the above but typing a text
 
