@@ -1,42 +1,37 @@
 #!/usr/bin/env bash
-# Measures, under Xvfb, how long each program takes to show its first painted window and how
-# much resident memory it holds then, against a bare Qt window with one label. Each figure is
-# the median of several runs; the budget is 1.25 times the time and 1.3 times the memory.
-# Usage: bench/startup.sh [BUILD_DIR] [RUNS]
+# Start-up of each whole program under Xvfb, from its exec to the first frame the X server
+# receives, and its resident memory then, against a bare Qt Widgets window with one label.
+# The rounds alternate the yardstick and the programs, so that a busy moment of the machine
+# weighs on all alike; each figure is the median of the rounds.
+# Goal: at most 1.10 times the yardstick's time and 1.15 times its memory.
+# Usage: bench/startup.sh [BUILD_DIR] [ROUNDS] [CSV]   (expects DISPLAY, see bench/run)
 set -euo pipefail
-cd "$(dirname "$0")/.."
 build=${1:-build}
-runs=${2:-15}
-source scripts/lib/xvfb.sh
-tobrel_start_xvfb 1024x768x24
+rounds=${2:-31}
+csv=${3:-/dev/null}
+watch="$build/bench/bench_premiere_image"
+programs=(Tobrel5 Pivra5_03 Pivra5_04 Pivra5_05 Pivra5_06 Pivra5_07 Pivra5_08 Pivra5_09 Pivra5_10)
+path() { if [ "$1" = label ]; then echo "$build/bench/bench_etiquette"; else echo "$build/apps/$1"; fi; }
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-
-# One start of a window: "milliseconds KiB".
-once() { "$build/bench/bench_startup" "$1" 2>/dev/null | awk '{print $1, $3}'; }
-
-# The runs of the yardstick and of each program alternate, so that a busy moment of the
-# machine weighs on both alike.
-programs=(Tobrel5 Pivra5_10)
 declare -A times mems
-for i in $(seq 1 "$runs"); do
+for _ in $(seq 1 "$rounds"); do
   for what in label "${programs[@]}"; do
-    read -r t m < <(once "$what")
+    read -r t m < <("$watch" "$(path "$what")")
     times[$what]+="$t "
     mems[$what]+="$m "
   done
 done
-med() { tr ' ' '\n' <<<"$1" | grep -v '^$' | median; }
+med() { tr ' ' '\n' <<<"$1" | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 base_t=$(med "${times[label]}")
 base_m=$(med "${mems[label]}")
-printf '%-10s %9s ms %8s KiB   (median of %s runs)\n' label "$base_t" "$base_m" "$runs"
-status=0
+printf '%-10s %8s ms %8s KiB   yardstick, median of %s rounds\n' label "$base_t" "$base_m" "$rounds"
+echo "programme,ms,etalon_ms,rapport_temps,KiB,etalon_KiB,rapport_memoire,but_atteint" >"$csv"
 for what in "${programs[@]}"; do
   t=$(med "${times[$what]}")
   m=$(med "${mems[$what]}")
-  verdict=$(awk -v t="$t" -v m="$m" -v bt="$base_t" -v bm="$base_m" \
-    'BEGIN { printf "%.2fx time, %.2fx memory %s", t / bt, m / bm, (t <= 1.25 * bt && m <= 1.3 * bm) ? "within budget" : "OVER BUDGET" }')
-  printf '%-10s %9s ms %8s KiB   %s\n' "$what" "$t" "$m" "$verdict"
-  case "$verdict" in *OVER*) status=1 ;; esac
+  awk -v w="$what" -v t="$t" -v m="$m" -v bt="$base_t" -v bm="$base_m" -v csv="$csv" 'BEGIN {
+    ok = (t <= 1.10 * bt && m <= 1.15 * bm) ? "oui" : "non"
+    printf "%-10s %8.2f ms %8d KiB   %.2fx time, %.2fx memory %s\n", w, t, m, t / bt, m / bm, ok == "oui" ? "" : "OVER"
+    printf "%s,%.2f,%.2f,%.3f,%d,%d,%.3f,%s\n", w, t, bt, t / bt, m, bm, m / bm, ok >> csv
+  }'
 done
-exit $status

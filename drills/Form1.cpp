@@ -108,6 +108,21 @@ void Form1::Load()
     SetWidth(ScreenWidth());
     SetHeight(ScreenHeight() - 15);
     SetFixedBorder(true);
+    Dispose();
+    serie_.ProcedureDonnees(*this);
+    // The series whose area keeps the focus start with it there.
+    if (serie_.ZoneGardeLeFocus) Picture1.SetFocus();
+    PourAfficherQuestion(0);
+    // Under a window manager the frame is only known once the window is on screen: the
+    // window is laid out again for the inner area that the frame leaves.
+    OnResize([this] {
+        Dispose();
+        PourAfficherQuestion(NumQuestion);
+    });
+}
+
+void Form1::Dispose()
+{
     const float W = Width();
     const float H = Height();
     const float SW = InnerWidth();
@@ -163,16 +178,10 @@ void Form1::Load()
         Label7->SetLeft(Label4.Left());
     }
 
-    serie_.ProcedureDonnees(*this);
-
     Picture1.Move(Shape2.Left() + 180 * k, Shape2.Top() + 180 * k, Shape2.Width() - 360 * k, Shape2.Height() - 360 * k);
     DessineLogo(PictLogo, k, 14);
     PictLogo.SetTop(SH - PictLogo.Height() - 90 * k);
     PictLogo.SetLeft(SW - PictLogo.Width() - 180 * k);
-    // The series whose area keeps the focus start with it there.
-    if (serie_.ZoneGardeLeFocus) Picture1.SetFocus();
-
-    PourAfficherQuestion(0);
 }
 
 void Form1::PourAfficherQuestion(int Num)

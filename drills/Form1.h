@@ -60,6 +60,8 @@ public:
     toolkit::DrawingBox PictLogo;
 
 private:
+    // Places and sizes every control from the window's size.
+    void Dispose();
     void AfficheTitreQuestion(int numero);
 
     const Serie& serie_;

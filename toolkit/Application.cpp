@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/detail/Accessibility.h"
 #include "toolkit/detail/QtBridge.h"
 
 #ifndef TOBREL_VERSION
@@ -82,6 +83,7 @@ Application::Application(int& argc, char** argv, const char* programName)
         }
     }
     RegisterFontSubstitutions();
+    detail::InstallAccessibility();
 }
 
 Application::~Application() = default;

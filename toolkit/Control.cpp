@@ -1,6 +1,8 @@
 #include "toolkit/Control.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QToolTip>
 
 #include "toolkit/detail/QtBridge.h"
 
@@ -130,8 +132,21 @@ void Control::SetEnabled(bool enabled)
 
 void Control::SetToolTip(std::u16string text)
 {
+    const QString before = detail::ToQString(toolTip_);
     toolTip_ = std::move(text);
-    widget_->setToolTip(detail::ToQString(toolTip_));
+    const QString now = detail::ToQString(toolTip_);
+    widget_->setToolTip(now);
+    // A tooltip on screen for this control shows the new text at once, or goes when it has
+    // none: a hint that changes while the pupil reads it is not left stale.
+    const QPoint mouse = QCursor::pos();
+    if (QToolTip::isVisible() && QToolTip::text() == before && widget_->isVisible() &&
+        widget_->rect().contains(widget_->mapFromGlobal(mouse))) {
+        if (now.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(mouse, now, widget_);
+        }
+    }
 }
 
 void Control::SetBackColor(Rgb colour)

@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
+#include "toolkit/detail/Accessibility.h"
 #include "toolkit/detail/QtBridge.h"
 #include "toolkit/detail/Widgets.h"
 
@@ -36,6 +38,12 @@ void SurfaceWidget::resizeEvent(QResizeEvent*)
 {
     if (box != nullptr) box->ResizePicture();
     if (resized) resized();
+    if (moved) moved();
+}
+
+void SurfaceWidget::moveEvent(QMoveEvent*)
+{
+    if (moved) moved();
 }
 
 void SurfaceWidget::changeEvent(QEvent* event)
@@ -132,9 +140,12 @@ void DrawingBox::ResizePicture()
     if (image.isNull()) return;
     const qreal ratio = Widget()->devicePixelRatioF();
     // A box may be smaller only for a moment, as a window put back to its size is: the picture
-    // never shrinks, so what was drawn beyond the smaller size shows again when the size comes
-    // back.
-    const QSize size = PictureSize().expandedTo(image.deviceIndependentSize().toSize());
+    // does not shrink, so what was drawn beyond the smaller size shows again when the size comes
+    // back. What it keeps beyond its size is bounded by the screen, where a box asked for a
+    // moment to be far larger than any screen is never shown at that size.
+    QSize kept = image.deviceIndependentSize().toSize();
+    if (const QScreen* screen = Widget()->screen()) kept = kept.boundedTo(screen->size());
+    const QSize size = PictureSize().expandedTo(kept);
     if (image.size() == size * ratio) return;
     QImage resized = NewPicture(size, ratio, Control::BackColor());
     QPainter painter(&resized);
@@ -167,6 +178,7 @@ void DrawingBox::PrintPiece(std::u16string_view piece)
     runs_.push_back({line_, currentX_, currentY_, ForeColor(), std::u16string(piece)});
     currentX_ += TextWidth(piece);
     Widget()->update();
+    detail::NotifyTextChanged(Widget());
 }
 
 void DrawingBox::Print(std::u16string_view text)
@@ -199,6 +211,7 @@ void DrawingBox::Clear()
     currentX_ = 0;
     currentY_ = 0;
     Widget()->update();
+    detail::NotifyTextChanged(Widget());
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/detail/QtBridge.h"
 #include "toolkit/detail/Widgets.h"
+#include "toolkit/detail/WindowManager.h"
 
 namespace toolkit {
 
@@ -125,6 +126,7 @@ Form::Form(Clock& clock)
     surface->setFocusPolicy(Qt::StrongFocus);
     surface->resized = [this] { SystemChangedWindow(); };
     surface->stateChanged = [this] { SystemChangedWindow(); };
+    surface->moved = [this] { FrameMayHaveChanged(); };
     ApplySize();
 }
 
@@ -154,7 +156,11 @@ void Form::SetFixedBorder(bool on)
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (!on) flags |= Qt::WindowMinMaxButtonsHint;
     w->setWindowFlags(flags | Qt::CustomizeWindowHint);
-    if (on) w->setFixedSize(w->size());
+    fixed_ = on;
+    if (on) {
+        w->setFixedSize(w->size());
+        detail::ForbidMovingAndResizing(w);
+    }
 }
 
 WindowState Form::State() const
@@ -240,6 +246,8 @@ void Form::ApplySize()
     } else {
         w->resize(width, height);
     }
+    frameWidth_ = FrameWidthPixels();
+    frameHeight_ = FrameHeightPixels();
     surface_->ResizePicture();
     applying_ = false;
 }
@@ -260,8 +268,26 @@ void Form::SystemChangedWindow()
     RunResize();
 }
 
+// Once the window manager has framed the window, the outer size the program set is kept and
+// the inner area becomes what the frame leaves; the program lays the window out again.
+void Form::FrameMayHaveChanged()
+{
+    if (applying_ || !HostWidget()->isVisible() || State() != WindowState::Normal) return;
+    if (FrameWidthPixels() == frameWidth_ && FrameHeightPixels() == frameHeight_) return;
+    const QPoint place = HostWidget()->frameGeometry().topLeft();
+    ApplySize();
+    // The frame now counts in the window's place as well: its outer corner stays where it was set.
+    if (HostWidget()->frameGeometry().topLeft() != place) HostWidget()->move(place);
+    RunResize();
+}
+
 void Form::Show()
 {
+    // The window's own hints go to the window system before it is mapped.
+    if (fixed_) {
+        HostWidget()->winId();
+        detail::ForbidMovingAndResizing(HostWidget());
+    }
     HostWidget()->show();
     if (!shownOnce_) {
         shownOnce_ = true;

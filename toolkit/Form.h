@@ -111,6 +111,7 @@ private:
     void ApplySize();
     void RunResize();
     void SystemChangedWindow();
+    void FrameMayHaveChanged();
     Handled Current() const;
     int FrameWidthPixels() const;
     int FrameHeightPixels() const;
@@ -122,6 +123,10 @@ private:
     std::u16string caption_;
     float width_ = 9600, height_ = 7200;
     Handled handled_;
+    // The frame the inner size was last worked out with; a window manager makes it known
+    // only once the window is on screen.
+    int frameWidth_ = 0, frameHeight_ = 0;
+    bool fixed_ = false;
     bool applying_ = false;
     bool shownOnce_ = false;
     bool waiting_ = false;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "toolkit/detail/Accessibility.h"
 #include "toolkit/detail/QtBridge.h"
 #include "toolkit/detail/Widgets.h"
 
@@ -46,6 +47,7 @@ void Label::SetCaption(std::u16string caption)
     caption_ = std::move(caption);
     if (autoSize_) SizeToCaption();
     Widget()->update();
+    detail::NotifyTextChanged(Widget());
 }
 
 void Label::SetAutoSize(bool on)

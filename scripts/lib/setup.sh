@@ -5,7 +5,10 @@ TOBREL_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libgtest-dev
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
-  xvfb xdotool x11-utils x11-xkb-utils imagemagick tesseract-ocr
+  libxcb1-dev libxcb-damage0-dev
+  xvfb xdotool x11-utils x11-xkb-utils imagemagick tesseract-ocr openbox
+  desktop-file-utils appstream librsvg2-bin
+  python3-pyatspi at-spi2-core dbus dbus-x11
 )
 
 tobrel_missing_packages() {

@@ -32,6 +32,27 @@ tobrel_start_xvfb() {
   export DISPLAY=":$(head -n1 "$fd_file")"
   rm -f "$fd_file"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  [ "${TOBREL_WM:-}" = openbox ] && tobrel_start_openbox
+  return 0
+}
+
+# With TOBREL_WM=openbox the programs run under a real window manager, which frames their
+# windows. Waits until it manages the screen; stops it, then Xvfb, on exit.
+tobrel_start_openbox() {
+  if ! command -v openbox >/dev/null; then
+    echo "openbox is needed (package openbox)"
+    exit 77
+  fi
+  openbox --sm-disable >/dev/null 2>&1 &
+  TOBREL_WM_PID=$!
+  trap 'kill "$TOBREL_WM_PID" "$TOBREL_XVFB_PID" 2>/dev/null || true' EXIT
+  local i
+  for i in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  echo "openbox did not start" >&2
+  return 1
 }
 
 # tobrel_wait_window NAME: prints the id of the first window with that exact name.
@@ -58,4 +79,15 @@ fail() {
   echo "FAIL: $*"
   kill "$pid" 2>/dev/null
   exit 1
+}
+
+# tobrel_outer_geometry WINDOW: prints X=… Y=… WIDTH=… HEIGHT=… of the window with its
+# frame, for `eval`: what the program set, whether a window manager framed it or not.
+tobrel_outer_geometry() {
+  local x=0 y=0 w=0 h=0 l=0 r=0 t=0 b=0 extents
+  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4}
+    /^  Width:/ {print "w=" $2} /^  Height:/ {print "h=" $2}')"
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' | sed 's/.*= *//')
+  [ -n "$extents" ] && IFS=', ' read -r l r t b <<<"$extents"
+  echo "X=$((x - l)) Y=$((y - t)) WIDTH=$((w + l + r)) HEIGHT=$((h + t + b))"
 }

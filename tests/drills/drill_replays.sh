@@ -38,9 +38,20 @@ press() {
 # Three waits of ten seconds: a loaded machine running many tests at once may be slow to start.
 window=$(tobrel_wait_window "Pivra" || tobrel_wait_window "Pivra" || tobrel_wait_window "Pivra") ||
   fail "no window captioned 'Pivra'"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+sleep 0.5
+eval "$(tobrel_outer_geometry "$window")"
 [ "$X" = 0 ] && [ "$Y" = 0 ] && [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 767 ] ||
   fail "window at $X,$Y, ${WIDTH}x$HEIGHT instead of the whole screen"
+if [ -n "${TOBREL_WM:-}" ]; then
+  # The window manager offers neither moving nor resizing, and a drag of the title bar
+  # leaves the window where it is.
+  actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+  case $actions in *_NET_WM_ACTION_MOVE* | *_NET_WM_ACTION_RESIZE*) fail "the window manager offers: $actions" ;; esac
+  xdotool mousemove 300 8 mousedown 1 mousemove 340 60 mousemove 400 200 mouseup 1
+  sleep 0.3
+  eval "$(tobrel_outer_geometry "$window")"
+  [ "$X" = 0 ] && [ "$Y" = 0 ] || fail "a drag of the title bar moved the window to $X,$Y"
+fi
 # Away from the title, whose tooltip would come and go in the screenshots.
 xdotool mousemove 5 700
 

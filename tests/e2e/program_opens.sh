@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts one real program under Xvfb and checks that its window opens at the top left of
-# the screen, with its caption, as wide as the screen and one pixel (15 twips) less high.
+# the screen, with its caption, as wide as the screen and one pixel (15 twips) less high,
+# frame included when a window manager frames it (TOBREL_WM=openbox).
 # Usage: program_opens.sh PROGRAM CAPTION
 set -uo pipefail
 program=$1
@@ -13,7 +14,9 @@ tobrel_start_xvfb 1024x768x24 || exit 1
 tobrel_launch "$program"
 
 window=$(tobrel_wait_window "$caption") || fail "no window captioned '$caption'"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+# The window manager may lay its frame around the window only after the window shows.
+sleep 0.5
+eval "$(tobrel_outer_geometry "$window")"
 [ "$X" = 0 ] && [ "$Y" = 0 ] || fail "window at $X,$Y instead of 0,0"
 [ "$WIDTH" = 1024 ] || fail "window $WIDTH pixels wide instead of 1024"
 [ "$HEIGHT" = 767 ] || fail "window $HEIGHT pixels high instead of 767"

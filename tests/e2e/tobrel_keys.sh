@@ -2,7 +2,7 @@
 # Tobrel5 driven from the keyboard under Xvfb: the key 1 starts the first activity, Escape
 # goes back to the menu, a second Escape ends the program. With the layout fr the key of 1
 # is pressed without Shift, as a French pupil does on the menu (it types "&").
-# Pictures leave out the bands, where the time bar moves: each check sees what it names.
+# Pictures leave out the bands, where the time bar moves (question_area.sh).
 # Usage: tobrel_keys.sh PROGRAM [us|fr]
 set -uo pipefail
 program=$1
@@ -22,33 +22,29 @@ esac
 shots=$(mktemp -d)
 
 tobrel_launch "$program"
-# Pictures of the question area only: the bands at the top and the bottom, where the time
-# bar moves by itself, are left out, so that a difference means the question area changed.
-shot() {
-  import -window root -crop 1024x600+0+60 +repage "$shots/$1.png" && md5sum <"$shots/$1.png" | cut -d' ' -f1
-}
+source "$here/question_area.sh"
 
 window=$(tobrel_wait_window "Tobrel 5e") || fail "no window captioned 'Tobrel 5e'"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.5
-menu=$(shot menu)
+menu=$(area menu)
 
 xdotool key --window "$window" "$one"
 sleep 0.7
-question=$(shot question)
+question=$(area question)
 [ "$menu" != "$question" ] || fail "the key 1 changed nothing on the screen"
+waiting=$(blinks)
 
 # Digits typed the layout's own way (with Shift on a French keyboard) reach the answer box.
 xdotool type --window "$window" "25"
-sleep 0.5
-typed=$(shot typed)
-[ "$typed" != "$question" ] || fail "typing digits changed nothing on the screen"
+area_not_among "$waiting" typed || fail "typing digits changed nothing on the screen"
+sleep 0.3
+typed=$(area typed)
 
 xdotool key --window "$window" Escape
 sleep 0.7
-again=$(shot again)
-[ "$again" != "$typed" ] || fail "Escape did not leave the question"
-[ "$again" != "$question" ] || fail "Escape did not leave the question"
+again=$(area again)
+grep -qx "$again" <<<"$waiting"$'\n'"$typed" && fail "Escape did not leave the question"
 kill -0 "$pid" 2>/dev/null || fail "the first Escape ended the program"
 
 xdotool key --window "$window" Escape

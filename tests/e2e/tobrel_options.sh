@@ -17,22 +17,29 @@ tobrel_start_xvfb 1024x768x24 || exit 1
 shots=$(mktemp -d)
 trap 'kill "$TOBREL_XVFB_PID" 2>/dev/null; rm -rf "$shots"' EXIT
 
-# Places in the window (no window manager: the window is at the top left of the screen):
-# the options panel is drawn unscaled, two pixels from the corner.
+# Places in the window's inner area (moves are made relative to it, so that a window
+# manager's frame changes nothing): the options panel is drawn unscaled, two pixels from
+# the corner.
 modifier="334 83"
 liste="130 16"
-entree_de_liste() { echo "60 $((17 + 20 * ($1 - 1)))"; }
+# An entry of the open list is chosen with the keyboard: where the list opens depends on
+# the entry shown and on the window manager.
+choisis_dans_la_liste() {
+  local downs=()
+  for ((i = 1; i < $1; i++)); do downs+=(Down); done
+  xdotool key Home "${downs[@]}" Return
+}
 
 # Pixels of one colour in the question area.
 pixels() {
-  import -window root -crop 1024x600+0+60 +repage "$shots/c.png"
+  import -window root -crop 1024x600+0+$((oy + 60)) +repage "$shots/c.png"
   convert "$shots/c.png" -fill black +opaque "rgb($1)" -fill white -opaque "rgb($1)" \
     -format "%[fx:round(mean*w*h)]" info:
 }
 
 # The question "a + b =" as the pupil sees it, and its sum in display form.
 somme() {
-  import -window root -crop 700x90+200+160 +repage -resize 200% "$shots/q.png"
+  import -window root -crop 700x90+$((ox + 200))+$((oy + 160)) +repage -resize 200% "$shots/q.png"
   local lu a b
   lu=$(tesseract "$shots/q.png" - --psm 7 -c tessedit_char_whitelist='0123456789,+=' 2>/dev/null | tr -d ' \n')
   [[ $lu =~ ^([0-9,]+)\+([0-9,]+)= ]] || return 1
@@ -50,16 +57,19 @@ tobrel_launch "$program"
 window=$(tobrel_wait_window "Tobrel 5e") || fail "no window captioned 'Tobrel 5e'"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.7
+# Where the inner area starts on the screen.
+ox=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+oy=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
 
 xdotool key --window "$window" ctrl+p
 sleep 0.5
 played=
 for activity in "$@"; do
-  xdotool mousemove $modifier click 1
+  xdotool mousemove --window "$window" $modifier click 1
   sleep 0.3
-  xdotool mousemove $liste click 1
+  xdotool mousemove --window "$window" $liste click 1
   sleep 0.5
-  xdotool mousemove $(entree_de_liste "$activity") click 1
+  choisis_dans_la_liste "$activity"
   sleep 0.3
   xdotool key --window "$window" BackSpace BackSpace 8 Return
   sleep 0.3

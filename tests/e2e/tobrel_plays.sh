@@ -2,8 +2,7 @@
 # One activity of Tobrel5 played from the keyboard under Xvfb: its digit starts it, typed
 # digits reach the answer, End gives the correction, space the next question after the
 # pause, Escape the menu, and a second Escape ends the program.
-# Screens are compared over the question area only: the bands at the top and the bottom,
-# where the time bar moves by itself, are left out of every picture.
+# Screens are compared over the question area only (question_area.sh).
 # Usage: tobrel_plays.sh PROGRAM ACTIVITY_NUMBER
 set -uo pipefail
 program=$1
@@ -13,13 +12,10 @@ source "$here/../../scripts/lib/xvfb.sh"
 tobrel_need_x_tools
 tobrel_start_xvfb 1024x768x24 || exit 1
 shots=$(mktemp -d)
-trap 'kill "$TOBREL_XVFB_PID" 2>/dev/null; rm -rf "$shots"' EXIT
+trap 'kill ${TOBREL_WM_PID:-} "$TOBREL_XVFB_PID" 2>/dev/null; rm -rf "$shots"' EXIT
 
 tobrel_launch "$program"
-# The question area: below the top band, above the bottom band with the bars.
-area() {
-  import -window root -crop 1024x600+0+60 +repage "$shots/$1.png" && md5sum <"$shots/$1.png" | cut -d' ' -f1
-}
+source "$here/question_area.sh"
 
 # Takes the area again until it differs from the reference, for a program slowed down by a
 # busy machine; prints the last picture's sum and fails when it never changed.
@@ -46,10 +42,13 @@ sleep 0.7
 # on a question, space types nothing.
 xdotool key --window "$window" space
 sleep 0.7
-question=$(area question)
+waiting=$(blinks)
 
-xdotool key --window "$window" shift+2 shift+3
-typed=$(area_changed_from "$question" typed) || fail "the digits typed did not reach the answer"
+# Digits as the layout types them (on a French keyboard, with Shift).
+xdotool type --window "$window" 23
+area_not_among "$waiting" typed || fail "the digits typed did not reach the answer"
+sleep 0.3
+typed=$(area typed)
 
 xdotool key --window "$window" End
 area_changed_from "$typed" correction >/dev/null || fail "End did not show the correction"

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QFontInfo>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 
 #include "toolkit/AnswerBox.h"
@@ -192,6 +194,37 @@ TEST_F(ControlsTest, AShapeDrawsItsBorderAndFilling)
     EXPECT_EQ(image.pixelColor(10 + 100, 10 + 2), QColor(255, 255, 255));   // top border
     EXPECT_EQ(image.pixelColor(10 + 100, 10 + 50), QColor(224, 224, 224));  // filling
     EXPECT_EQ(image.pixelColor(5, 5), QColor(200, 204, 255));               // outside
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, AShownTooltipFollowsItsControlsNewTextAndGoesWhenEmptied)
+{
+    Label hint(form, u"Relatifs (3) : addition");
+    hint.Move(600, 600, 3000, 600);
+    Label other(form, u"Maths 5e");
+    other.Move(600, 3000, 3000, 600);
+    form.Show();
+    hint.SetToolTip(u"Tape C pour commencer");
+    other.SetToolTip(u"Tape C pour commencer");
+    const QPoint over = hint.Widget()->mapToGlobal(hint.Widget()->rect().center());
+    QCursor::setPos(over);
+    QToolTip::showText(over, QStringLiteral("Tape C pour commencer"), hint.Widget());
+    ASSERT_TRUE(QToolTip::isVisible());
+
+    // Another control, away from the mouse, leaves the tooltip alone.
+    other.SetToolTip(u"Autre chose");
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Tape C pour commencer"));
+
+    hint.SetToolTip(u"Taper C pour passer à la question 2");
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Taper C pour passer à la question 2"));
+
+    hint.SetToolTip(u"");
+    QTest::qWait(400);
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 }  // namespace

@@ -40,11 +40,13 @@ public:
     DrawingBox* box = nullptr;
     std::function<void()> resized;
     std::function<void()> stateChanged;
+    std::function<void()> moved;
     std::function<void()> closed;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void moveEvent(QMoveEvent*) override;
     void changeEvent(QEvent*) override;
     void closeEvent(QCloseEvent*) override;
 };

@@ -1,0 +1,167 @@
+// Idle cost and memory over time, in one process on the X server.
+//   bench_tenue [--secondes S] [--questions N] [--csv FILE]
+// A goal out of reach is printed as OVER; the exit status tells only whether the run worked.
+//
+// Idle: the processor time the process uses during S seconds of each waiting screen, with
+// the system clock, against a bare Qt window with one label (goal: 0.0 % where nothing
+// moves; at most 0.5 % while a question's 200 ms clock runs).
+// Memory: the resident size after N questions of Tobrel5 (half answered right, half
+// corrected, an assessment after each activity's round) against the size after the first
+// tenth of them (goal: flat).
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include "activities/Catalogue.h"
+#include "drills/Form1.h"
+#include "drills/series/Series.h"
+#include "shell/Form1.h"
+#include "tests/support/FenetreActivite.h"
+#include "toolkit/Application.h"
+#include "toolkit/Clock.h"
+#include "toolkit/Random.h"
+
+namespace {
+
+double ProcesseurSecondes()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+long ResidentKiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The share of one processor the process used while the event loop ran for `secondes`.
+double Repos(double secondes)
+{
+    QEventLoop boucle;
+    QTimer::singleShot(static_cast<int>(secondes * 1000), &boucle, &QEventLoop::quit);
+    const double avant = ProcesseurSecondes();
+    boucle.exec();
+    return 100 * (ProcesseurSecondes() - avant) / secondes;
+}
+
+// Lets the window settle (first paints, a pending pause) before a measure.
+void Laisse(int ms)
+{
+    QEventLoop boucle;
+    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+
+std::FILE* sortie = nullptr;
+void Rapporte(const char* ecran, double pourcent, double etalon, double but)
+{
+    // Shown to one decimal, as the goal is: 0.0 % is anything below 0.05 %.
+    const bool ok = pourcent < but + 0.05;
+    std::printf("%-34s %6.2f %%   yardstick %5.2f %%   goal <= %.1f %% %s\n", ecran, pourcent, etalon, but,
+                ok ? "" : "OVER");
+    if (sortie)
+        std::fprintf(sortie, "repos,\"%s\",%.3f,%.3f,%.1f,%s\n", ecran, pourcent, etalon, but, ok ? "oui" : "non");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    double secondes = 10;
+    int questions = 10000;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--secondes") == 0) secondes = std::atof(argv[i + 1]);
+        if (std::strcmp(argv[i], "--questions") == 0) questions = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--csv") == 0) sortie = std::fopen(argv[i + 1], "w");
+    }
+    toolkit::Application app(argc, argv);
+    if (sortie) std::fprintf(sortie, "mesure,ecran,valeur,etalon,but,but_atteint\n");
+
+    double etalon = 0;
+    {
+        QLabel label(QStringLiteral("Tobrel 5e"));
+        label.show();
+        Laisse(300);
+        etalon = Repos(secondes);
+    }
+
+    {
+        toolkit::SystemClock horloge;
+        toolkit::SeededRandom hasard(horloge.Now());
+        Tobrel::Form1 F(horloge, hasard);
+        Tobrel::MonteFenetre(F);
+        F.Load();
+        F.Show();
+        Laisse(300);
+        Rapporte("Tobrel5, menu", Repos(secondes), etalon, 0.0);
+        // One good answer is enough to reach the assessment of this round.
+        F.EtiMenu[0].SetTag(u"1");
+        F.KeyUp(essai::touche::Menu(1));
+        Laisse(300);
+        Rapporte("Tobrel5, timed question", Repos(secondes), etalon, 0.5);
+        for (char16_t c : F.Attendue)
+            if (c >= u'0' && c <= u'9')
+                F.KeyUp(essai::touche::Chiffre(c - u'0'));
+            else if (c == u',')
+                F.KeyUp(essai::touche::Virgule);
+        F.KeyUp(essai::touche::Entree);
+        Laisse(300);
+        Rapporte(F.Fin.IsShown() ? "Tobrel5, assessment" : "Tobrel5, after the answer", Repos(secondes), etalon, 0.0);
+    }
+    {
+        toolkit::SystemClock horloge;
+        Pivra::Form1 P(horloge, Pivra::Pivra5_10::Reglages);
+        P.Load();
+        P.Show();
+        Laisse(300);
+        Rapporte("Pivra5_10, example", Repos(secondes), etalon, 0.0);
+        P.KeyDown({67, false, false, false});
+        Laisse(300);
+        Rapporte("Pivra5_10, untimed replay", Repos(secondes), etalon, 0.0);
+    }
+
+    // Memory: questions of activity 1 on a clock that moves only when told.
+    toolkit::SeededRandom hasard(1);
+    essai::FenetreActivite f(hasard);
+    long apresUnDixieme = 0;
+    f.Tape(essai::touche::Menu(1));
+    for (int q = 1; q <= questions; ++q) {
+        if (q % 2 == 0) {
+            f.Repond(f.F.Attendue);
+            f.Attends(2.2);
+        } else {
+            f.DemandeLeCorrige();
+            f.Continue();
+        }
+        if (f.F.Fin.IsShown()) {
+            f.Tape(essai::touche::R);
+            f.Tape(essai::touche::Menu(1));
+        }
+        if (q == questions / 10) apresUnDixieme = ResidentKiB();
+    }
+    const long fin = ResidentKiB();
+    const double rapport = static_cast<double>(fin) / static_cast<double>(apresUnDixieme);
+    const bool plat = rapport <= 1.01;
+    std::printf("%-34s %6ld KiB after %d questions   yardstick %ld KiB after %d   %.3fx %s\n", "Tobrel5, memory", fin,
+                questions, apresUnDixieme, questions / 10, rapport, plat ? "" : "OVER");
+    if (sortie) {
+        std::fprintf(sortie, "memoire,\"Tobrel5, %d questions\",%ld,%ld,1.01,%s\n", questions, fin, apresUnDixieme,
+                     plat ? "oui" : "non");
+        std::fclose(sortie);
+    }
+    return 0;
+}

@@ -1,0 +1,43 @@
+#!/usr/bin/python3
+"""Prints, one per line, the role and the text of every showing accessible object of the
+application named as argument, as a screen reader on AT-SPI finds them: ROLE<TAB>TEXT."""
+import sys
+
+import pyatspi
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return node.name or ""
+
+
+def walk(node, depth=0):
+    if depth > 30:
+        return
+    try:
+        showing = node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return
+    if showing:
+        shown = text_of(node).replace("\n", "\\n")
+        if shown:
+            print(f"{node.getRoleName()}\t{shown}")
+    for child in node:
+        if child is not None:
+            walk(child, depth + 1)
+
+
+def main():
+    name = sys.argv[1]
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == name:
+            walk(app)
+            return 0
+    print(f"no application named {name}", file=sys.stderr)
+    return 1
+
+
+sys.exit(main())
