@@ -157,11 +157,15 @@ void Form1::Dispose()
     Label4.SetLeft(Label3.Left() - 30);
     Shape2.SetTop((SH - Shape2.Height()) / 2);
 
+    // Laid out again during a question, the bar goes on showing the share of time it showed.
+    const float interieurAvant = Barre.InnerWidth();
+    const float part = interieurAvant > 0 ? std::clamp(Temps.Width() / interieurAvant, 0.0f, 1.0f) : 0.0f;
     Barre.SetHeight(Label2.Height());
     Barre.SetTop((Shape2.Top() + Shape2.Height() + SH) / 2);
     Barre.SetWidth(SW / 3);
     Barre.SetLeft((SW - Barre.Width()) / 2);
     Temps.SetHeight(Barre.Height());
+    Temps.SetWidth(part * Barre.InnerWidth());
 
     Label5.SetTop(Barre.Top() - 2 * Barre.Height());
     Label5.SetFontSize(Label2.FontSize());
@@ -254,7 +258,9 @@ void Form1::TopHorloge()
     const float rempli = Temps.Width();
 
     if (rempli < interieur && Pause == 0 && !EntreQuestions) {
-        Temps.SetWidth(static_cast<float>(EnSecondes(ecoule) / EnSecondes(DureeQuestion)) * interieur);
+        // A tick that comes late (the computer was asleep) fills the bar, never more.
+        Temps.SetWidth(
+            std::min(interieur, static_cast<float>(EnSecondes(ecoule) / EnSecondes(DureeQuestion)) * interieur));
         if (Temps.Width() > 0 && !Temps.IsShown()) Temps.Show();
     } else if (Pause == 0 && !EntreQuestions) {
         // Time is up: the bar was already full when this tick came.

@@ -143,6 +143,15 @@ void PlaceBandeauDuBas(Form1& F, float E, float SW, float SH)
     const float hauteur = 360 * E;
     bandeau.Move(0, SH - hauteur, SW, hauteur);
 
+    // A bar resized during an activity (the window restored from maximised) goes on showing
+    // the share it showed, not its old width.
+    toolkit::DrawingBox* remplissages[3] = {&F.Progression, &F.Temps, &F.Score};
+    float parts[3];
+    for (int i = 0; i < 3; ++i) {
+        const float interieur = F.Barre[i].InnerWidth();
+        parts[i] = interieur > 0 ? std::clamp(remplissages[i]->Width() / interieur, 0.0f, 1.0f) : 0.0f;
+    }
+
     for (toolkit::Label& etiquette : F.EtiBarre) etiquette.SetFontSize(E * 45 * 0.15f);
     for (int i = 0; i < 3; ++i) {
         F.EtiBarre[i].Fit();
@@ -159,6 +168,7 @@ void PlaceBandeauDuBas(Form1& F, float E, float SW, float SH)
     F.Progression.SetHeight(F.EtiBarre[0].Height());
     F.Temps.SetHeight(F.EtiBarre[1].Height());
     F.Score.SetHeight(F.EtiBarre[2].Height());
+    for (int i = 0; i < 3; ++i) remplissages[i]->SetWidth(parts[i] * F.Barre[i].InnerWidth());
 }
 
 void PlaceMenu(Form1& F, float E, float TP, float SW)

@@ -870,6 +870,12 @@ void Form1::ToucheDeSaisie(const KeyEvent& touche)
 void Form1::Insere(char16_t k)
 {
     if (static_cast<int>(Saisie.size()) >= ReponseBox.MaxLength()) return;
+    // A click in the box may leave the caret inside the sign or a parenthesis, or outside
+    // them: the digit goes between them, where the keys themselves put the caret.
+    int debut = Saisie.starts_with(u"( ") ? 2 : 0;
+    if (std::u16string_view(Saisie).substr(static_cast<std::size_t>(debut)).starts_with(u"– ")) debut += 2;
+    const int fin = static_cast<int>(Saisie.size()) - (Saisie.ends_with(u" )") ? 2 : 0);
+    p_ = std::clamp(p_, debut, std::max(debut, fin));
     Saisie.insert(static_cast<std::size_t>(p_), 1, k);
     ++p_;
     // The first two digits of a product in line are written from the units leftwards.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 namespace toolkit {
 
 // Dates and times are counts of days in double precision: one second is 1/86400.
@@ -31,7 +34,14 @@ class ManualClock final : public Clock {
 public:
     explicit ManualClock(double startDays = 46000.5) : now_(startDays) {}
     double Now() const override { return now_; }
-    void WaitWithoutInput(int ms) override { AdvanceMs(ms); }
+    void WaitWithoutInput(int ms) override
+    {
+        if (duringWait_) duringWait_(ms);
+        AdvanceMs(ms);
+    }
+    // Runs at the start of every wait, while the window holds user input back: a test can
+    // press keys or click there as a user would during a pause.
+    void OnWait(std::function<void(int ms)> hook) { duringWait_ = std::move(hook); }
 
     void AdvanceSeconds(double seconds) { now_ += seconds / 86400.0; }
     void AdvanceMs(int ms) { now_ += ms / 86400000.0; }
@@ -39,6 +49,7 @@ public:
 
 private:
     double now_;
+    std::function<void(int)> duringWait_;
 };
 
 }  // namespace toolkit

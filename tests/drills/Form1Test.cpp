@@ -115,6 +115,34 @@ TEST(DrillWindow, ATimedQuestionFillsItsBarThenShowsTheNextNumberAloneForTwoTick
     EXPECT_TRUE(f.Temps.IsShown());
 }
 
+TEST(DrillWindow, ALateTickFillsTheBarToItsFrameAndTheNextEndsTheQuestion)
+{
+    FenetreDeTest test(Pivra::Pivra5_03::Reglages);
+    Pivra::Form1& f = test.fenetre;
+    f.Label6.Click();
+    test.Seconde();
+    test.horloge.AdvanceSeconds(90);
+    f.Timer1.Fire();
+    EXPECT_EQ(f.Temps.Width(), f.Barre.InnerWidth());
+    AttendQuestion(f, 1, u"(–3)+(–1)+(+5)=?");
+    test.Seconde();
+    EXPECT_TRUE(f.EntreQuestions);
+    EXPECT_FALSE(f.Barre.IsShown());
+}
+
+TEST(DrillWindow, ABarLaidOutAgainDuringAQuestionKeepsItsShareOfTime)
+{
+    FenetreDeTest test(Pivra::Pivra5_03::Reglages);
+    Pivra::Form1& f = test.fenetre;
+    f.Label6.Click();
+    test.Ticks(5);
+    const float avant = f.Barre.InnerWidth();
+    ASSERT_NEAR(f.Temps.Width(), avant / 3, 0.01);
+    f.SetWidth(f.Width() / 2);
+    ASSERT_LT(f.Barre.InnerWidth(), avant);
+    EXPECT_NEAR(f.Temps.Width(), f.Barre.InnerWidth() / 3, 0.01);
+}
+
 TEST(DrillWindow, TheEndMarkFollowsTheLastQuestionsTimeAtOnceAndTheClockStops)
 {
     FenetreDeTest test(Pivra::Pivra5_06::Reglages);

@@ -341,6 +341,25 @@ TEST(DispositionActivite, AgrandieAuMenuPuisRestaureePendantUneActivite)
     EXPECT_FALSE(F.Options.IsShown());
 }
 
+TEST(DispositionActivite, LesBarresGardentLeurPartQuandLaFenetreEstRestauree)
+{
+    Fenetre w;
+    Form1& F = w.F;
+    F.LblZoom[3].Click();
+    F.SetWindowState(WindowState::Maximized);
+    LaisseFinir(F);
+    F.Menu.Hide();  // an activity begins in the maximised window, a good answer given
+    F.Score.SetWidth(F.Barre[2].InnerWidth());
+    F.Progression.SetWidth(F.Barre[0].InnerWidth() / 2);
+    const float avant = F.Barre[2].InnerWidth();
+
+    F.SetWindowState(WindowState::Normal);
+    LaisseFinir(F);
+    ASSERT_LT(F.Barre[2].InnerWidth(), avant);
+    EXPECT_NEAR(F.Score.Width(), F.Barre[2].InnerWidth(), 0.01);
+    EXPECT_NEAR(F.Progression.Width(), F.Barre[0].InnerWidth() / 2, 0.01);
+}
+
 // ---------------------------------------------------------------------------------------
 // Placement of the fixed controls, at several scales
 
