@@ -7,7 +7,7 @@ TOBREL_PACKAGES=(
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
   libxcb1-dev libxcb-damage0-dev
   xvfb xdotool x11-utils x11-xkb-utils imagemagick tesseract-ocr openbox
-  desktop-file-utils appstream librsvg2-bin
+  desktop-file-utils appstream librsvg2-bin dpkg-dev file
   python3-pyatspi at-spi2-core dbus dbus-x11
 )
 

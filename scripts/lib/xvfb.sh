@@ -55,10 +55,11 @@ tobrel_start_openbox() {
   return 1
 }
 
-# tobrel_wait_window NAME: prints the id of the first window with that exact name.
+# tobrel_wait_window NAME: prints the id of the first window with that exact name. A program
+# built with the sanitizers on a busy machine may take several seconds to show it.
 tobrel_wait_window() {
   local name=$1 id i
-  for i in $(seq 1 100); do
+  for i in $(seq 1 300); do
     id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1 || true)
     if [ -n "$id" ]; then
       echo "$id"

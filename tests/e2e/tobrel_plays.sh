@@ -40,14 +40,24 @@ area_changed_from() {
   [ "$sum" != "$reference" ]
 }
 
+# Takes the area again until it is the reference, for a slowed-down program.
+area_becomes() {
+  local reference=$1 name=$2
+  for _ in $(seq 1 15); do
+    [ "$(area "$name")" = "$reference" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 window=$(tobrel_wait_window "Tobrel 5e") || fail "no window captioned 'Tobrel 5e'"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.5
 menu=$(area menu)
 
 xdotool key --window "$window" "$key"
-sleep 0.7
-[ "$(area started)" != "$menu" ] || fail "the key $n did not start activity $n"
+area_changed_from "$menu" started >/dev/null || fail "the key $n did not start activity $n"
+sleep 0.5
 # An activity that opens with a worked example goes on to its first question with space;
 # on a question, space types nothing.
 xdotool key --window "$window" space
@@ -72,24 +82,21 @@ sleep 0.5
 [ "$(area early)" = "$correction" ] || fail "space left the correction before its four seconds"
 sleep 4
 xdotool key --window "$window" space
-sleep 0.7
-next=$(area next)
-[ "$next" != "$correction" ] || fail "space did not give the next question"
+next=$(area_changed_from "$correction" next) || fail "space did not give the next question"
 
 xdotool key --window "$window" Escape
-sleep 0.7
+area_changed_from "$next" back >/dev/null || fail "Escape did not leave the question"
+sleep 0.3
 back=$(area back)
-[ "$back" != "$next" ] || fail "Escape did not leave the question"
 # The same menu after a second run: Escape always comes back to it.
 xdotool key --window "$window" "$key"
-sleep 0.7
-[ "$(area again)" != "$back" ] || fail "the key $n did not start activity $n from the menu again"
+area_changed_from "$back" again >/dev/null || fail "the key $n did not start activity $n from the menu again"
+sleep 0.5
 # Escape leaves a question, not an example.
 xdotool key --window "$window" space
 sleep 0.5
 xdotool key --window "$window" Escape
-sleep 0.7
-[ "$(area back2)" = "$back" ] || fail "Escape did not come back to the menu"
+area_becomes "$back" back2 || fail "Escape did not come back to the menu"
 
 xdotool key --window "$window" Escape
 for i in $(seq 1 50); do
