@@ -116,6 +116,7 @@ void Form1::Load()
     // Under a window manager the frame is only known once the window is on screen: the
     // window is laid out again for the inner area that the frame leaves.
     OnResize([this] {
+        if (disposePour_ == std::array{Width(), Height(), InnerWidth(), InnerHeight()}) return;
         Dispose();
         PourAfficherQuestion(NumQuestion);
     });
@@ -127,6 +128,7 @@ void Form1::Dispose()
     const float H = Height();
     const float SW = InnerWidth();
     const float SH = InnerHeight();
+    disposePour_ = {W, H, SW, SH};
 
     Shape1.SetWidth(SW - 30);
     Shape2.SetWidth(SW - 360);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,10 @@ private:
     void AfficheTitreQuestion(int numero);
 
     const Serie& serie_;
+    // The outer and inner sizes the window was last laid out for: a resize that brings the
+    // same sizes back (the first showing, a frame that leaves the inner area as it was) has
+    // nothing to redo.
+    std::array<float, 4> disposePour_{};
 };
 
 }  // namespace Pivra
