@@ -140,7 +140,8 @@ private:
 };
 
 // The display forms the keys build: an opening parenthesis and its blank, a sign and its
-// blank, digits with at most one comma, a closing parenthesis after an opening one.
+// blank, digits with at most one comma, a closing parenthesis after an opening one. The sign
+// goes before the parenthesis when the caret was put in front of it.
 std::string VerifieSaisie(const Tobrel::Form1& F)
 {
     const std::u16string& s = F.Saisie;
@@ -149,9 +150,14 @@ std::string VerifieSaisie(const Tobrel::Form1& F)
     if (static_cast<int>(s.size()) > F.ReponseBox.MaxLength())
         return "réponse « " + Utf8(s) + " » plus longue que " + std::to_string(F.ReponseBox.MaxLength());
     std::u16string_view reste = s;
+    const bool signeDevant = reste.starts_with(u"– ( ");
+    if (signeDevant) reste.remove_prefix(2);
     const bool ouvrante = reste.starts_with(u"( ");
     if (ouvrante) reste.remove_prefix(2);
-    if (reste.starts_with(u"– ")) reste.remove_prefix(2);
+    if (reste.starts_with(u"– ")) {
+        if (signeDevant) return "deux signes : « " + Utf8(s) + " »";
+        reste.remove_prefix(2);
+    }
     const bool fermante = reste.ends_with(u" )");
     if (fermante) reste.remove_suffix(2);
     if (fermante && !ouvrante) return "parenthèse fermante sans ouvrante : « " + Utf8(s) + " »";
