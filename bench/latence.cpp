@@ -1,6 +1,6 @@
 // Latency from a key to its painted frame, in one process, with the real main window on the X
 // server and the system clock, against a bare QLineEdit that receives a digit and repaints.
-//   bench_latence [--cycles N] [--frappes N] [--csv FILE]
+//   bench_latence [--cycles N] [--frappes N] [--redimensionnements N] [--csv FILE]
 // A goal out of reach is printed as OVER; the exit status tells only whether the run worked.
 //
 // A key goes in as the window system hands it over (through QWindowSystemInterface, as
@@ -138,6 +138,14 @@ struct Mesures {
     }
 };
 
+// The name padded to a column of `largeur` characters, however many bytes its accents take.
+std::string Colonne(const std::string& nom, std::size_t largeur)
+{
+    const auto caracteres = static_cast<std::size_t>(
+        std::count_if(nom.begin(), nom.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+    return nom + std::string(largeur > caracteres ? largeur - caracteres : 0, ' ');
+}
+
 double Rang(std::vector<double> v, double q)
 {
     std::sort(v.begin(), v.end());
@@ -145,7 +153,8 @@ double Rang(std::vector<double> v, double q)
     return v[std::min(i, v.size() - 1)];
 }
 
-// One key stroke, down then up, and the time to its frame; a negative time when none came.
+// One key stroke, down then up, and the time to its frame; a negative time when none came
+// within a second.
 double Frappe(QWidget& fenetre, Temoin& temoin, Qt::Key touche, const QString& texte = {})
 {
     QWindow* w = fenetre.windowHandle();
@@ -182,12 +191,14 @@ std::vector<double> Etalon(int frappes)
     return v;
 }
 
-enum class Etat { Attente, Menu, Question, Suite, Bilan };
+enum class Etat { Attente, Menu, Exemple, Question, Suite, Bilan };
 
 Etat Lit(Tobrel::Form1& F)
 {
     if (F.IsWaiting()) return Etat::Attente;
     if (F.Fin.IsShown() && F.Label2.IsShown()) return Etat::Bilan;
+    // The worked example opening an activity hides the question's wording, as the menu does.
+    if (F.Nb[5].IsShown() && F.Nb[5].Caption() == u"Exemple") return Etat::Exemple;
     if (F.Menu.IsShown() && !F.LblEnonceQuestion.IsShown()) return Etat::Menu;
     if (F.ReponseBox.IsShown() && F.ReponseBox.IsEnabled()) return Etat::Question;
     if (F.Vu.IsShown() && F.Label2.IsShown()) return Etat::Suite;
@@ -203,25 +214,34 @@ Etat Stable(Tobrel::Form1& F)
 std::pair<Qt::Key, QString> ToucheDe(char16_t c)
 {
     if (c >= u'0' && c <= u'9') return {static_cast<Qt::Key>(Qt::Key_0 + (c - u'0')), QString(QChar(c))};
-    if (c == u',') return {Qt::Key_Comma, QStringLiteral(",")};
-    if (c == u'–') return {Qt::Key_Minus, QStringLiteral("-")};
+    if (c == u',' || c == u'.') return {Qt::Key_Comma, QStringLiteral(",")};
+    if (c == u'–' || c == u'-') return {Qt::Key_Minus, QStringLiteral("-")};
     if (c == u'(') return {Qt::Key_ParenLeft, QStringLiteral("(")};
     if (c == u')') return {Qt::Key_ParenRight, QStringLiteral(")")};
     return {Qt::Key_unknown, {}};
 }
 
-void JoueActivites(Tobrel::Form1& F, QWidget& fenetre, Temoin& temoin, Mesures& m, int cycles)
+// False when the play lost its way: an activity that did not come back to the menu.
+bool JoueActivites(Tobrel::Form1& F, QWidget& fenetre, Temoin& temoin, Mesures& m, int cycles)
 {
     for (int a = 0; a < 9; ++a) {
-        if (Stable(F) != Etat::Menu) return;
+        if (Stable(F) != Etat::Menu) {
+            std::fprintf(stderr, "activity %d did not come back to the menu\n", a);
+            return false;
+        }
         const auto chiffre = static_cast<Qt::Key>(Qt::Key_1 + a);
         const double menu = Frappe(fenetre, temoin, chiffre, Texte(chiffre));
         // A digit whose activity is not registered leaves the menu as it was.
-        if (!F.LblEnonceQuestion.IsShown()) continue;
+        if (F.Menu.IsShown()) continue;
         if (menu >= 0) m.Ajoute("chiffre au menu", menu);
         const std::string correction = "Entrée, corrigé (activité " + std::to_string(a + 1) + ")";
         for (int c = 0; c < 2 * cycles;) {
             switch (Stable(F)) {
+            case Etat::Exemple: {
+                const double ms = Frappe(fenetre, temoin, Qt::Key_Space, QStringLiteral(" "));
+                if (ms >= 0) m.Ajoute("espace, fin de l'exemple", ms);
+                break;
+            }
             case Etat::Suite: {
                 const double ms = Frappe(fenetre, temoin, Qt::Key_Space, QStringLiteral(" "));
                 if (ms >= 0) m.Ajoute("espace, question suivante", ms);
@@ -235,15 +255,20 @@ void JoueActivites(Tobrel::Form1& F, QWidget& fenetre, Temoin& temoin, Mesures& 
                 }
                 break;
             case Etat::Question: {
-                // Every other question is answered wrong, the others right.
-                const std::u16string reponse = c % 2 == 0 ? u"9" : F.Attendue;
+                // Every other question is answered wrong, the others right, as the answer is
+                // read; an answer with no key to type it is given up with End, since Return on
+                // an empty answer paints nothing.
+                const std::u16string reponse = c % 2 == 0 ? u"9" : F.AttendueLue;
+                bool tape = false;
                 for (char16_t ch : reponse) {
                     const auto [touche, texte] = ToucheDe(ch);
                     if (touche == Qt::Key_unknown) continue;
                     const double ms = Frappe(fenetre, temoin, touche, texte);
                     if (ms >= 0 && ch >= u'0' && ch <= u'9') m.Ajoute("chiffre tapé", ms);
+                    tape = true;
                 }
-                const double ms = Frappe(fenetre, temoin, Qt::Key_Return, QStringLiteral("\r"));
+                const double ms = tape ? Frappe(fenetre, temoin, Qt::Key_Return, QStringLiteral("\r"))
+                                       : Frappe(fenetre, temoin, Qt::Key_End);
                 if (ms >= 0) {
                     if (F.Faux.IsShown()) {
                         m.Ajoute(correction, ms);
@@ -260,14 +285,18 @@ void JoueActivites(Tobrel::Form1& F, QWidget& fenetre, Temoin& temoin, Mesures& 
             case Etat::Attente: c = 2 * cycles; break;
             }
         }
-        Stable(F);
-        if (Lit(F) != Etat::Menu) Frappe(fenetre, temoin, Qt::Key_Escape);
-        if (Lit(F) == Etat::Suite) {
-            Frappe(fenetre, temoin, Qt::Key_Space, QStringLiteral(" "));
-            Stable(F);
-            Frappe(fenetre, temoin, Qt::Key_Escape);
+        // Back to the menu: Escape leaves a question; an example or a correction goes on to
+        // the next question first, with space.
+        for (int essai = 0; essai < 4 && Stable(F) != Etat::Menu; ++essai) {
+            const Etat e = Lit(F);
+            if (e == Etat::Exemple || e == Etat::Suite) {
+                Frappe(fenetre, temoin, Qt::Key_Space, QStringLiteral(" "));
+            } else {
+                Frappe(fenetre, temoin, Qt::Key_Escape);
+            }
         }
     }
+    return Stable(F) == Etat::Menu;
 }
 
 // The pupil drags the window's edge: sizes alternate, the window system sends them in.
@@ -286,12 +315,16 @@ void Redimensionne(QWidget& fenetre, Temoin& temoin, Mesures& m, int fois)
 
 int main(int argc, char** argv)
 {
-    int cycles = 6;
+    // A wrong answer's correction holds the next question for four seconds: three cycles of
+    // each of the nine activities take about two minutes and a half.
+    int cycles = 3;
     int frappes = 300;
+    int redimensionnements = 60;
     std::string csv;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--cycles") == 0) cycles = std::atoi(argv[i + 1]);
         if (std::strcmp(argv[i], "--frappes") == 0) frappes = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--redimensionnements") == 0) redimensionnements = std::atoi(argv[i + 1]);
         if (std::strcmp(argv[i], "--csv") == 0) csv = argv[i + 1];
     }
     toolkit::Application app(argc, argv);
@@ -316,8 +349,8 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(&fenetre)) return 1;
     Temoin temoin(fenetre);
     Mesures m;
-    JoueActivites(F, fenetre, temoin, m, cycles);
-    if (Stable(F) == Etat::Menu) Redimensionne(fenetre, temoin, m, std::max(10, 10 * cycles));
+    if (!JoueActivites(F, fenetre, temoin, m, cycles)) return 1;
+    Redimensionne(fenetre, temoin, m, redimensionnements);
 
     // The goal: the 99th percentile at most 3 times the line edit's, and within a 60 Hz frame.
     constexpr double UneImage = 1000.0 / 60;
@@ -330,8 +363,8 @@ int main(int argc, char** argv)
         const std::vector<double>& v = m.parGenre[genre];
         const double p99 = Rang(v, 0.99);
         const bool ok = p99 <= 3 * etalonP99 && p99 <= UneImage;
-        std::printf("%-40s %5zu %7.2fms %7.2fms %10.2fms %7.2fx %s\n", genre.c_str(), v.size(), Rang(v, 0.5), p99,
-                    etalonP99, p99 / etalonP99, ok ? "" : "OVER");
+        std::printf("%s %5zu %7.2fms %7.2fms %10.2fms %7.2fx %s\n", Colonne(genre, 40).c_str(), v.size(), Rang(v, 0.5),
+                    p99, etalonP99, p99 / etalonP99, ok ? "" : "OVER");
         if (sortie)
             std::fprintf(sortie, "\"%s\",%zu,%.3f,%.3f,%.3f,%.3f,%s\n", genre.c_str(), v.size(), Rang(v, 0.5), p99,
                          etalonP99, p99 / etalonP99, ok ? "oui" : "non");

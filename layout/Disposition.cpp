@@ -303,9 +303,13 @@ void Disposition::Redimensionne(Form1& F)
     // screen, a window system that rounds a size back), the corrections stop after a few
     // nested passes and the window is laid out as it is.
     if (F.State() == WindowState::Normal && passesEnCours_ <= PassesImbriqueesMax) {
+        const int misesEnPage = misesEnPage_;
         ++passesEnCours_;
         CorrigeUneLimite(F);
         --passesEnCours_;
+        // A correction is a resize whose nested pass has laid the window out at the size it
+        // now has: laying it out again here would only repeat every step of it.
+        if (misesEnPage_ != misesEnPage && F.Width() == largeurMiseEnPage_ && F.Height() == hauteurMiseEnPage_) return;
     }
 
     if (F.State() == WindowState::Maximized) {
@@ -327,6 +331,9 @@ void Disposition::Redimensionne(Form1& F)
     F.TaillePolice = PartieEntiere(F.Echelle * 54) * 0.15f;
 
     PlaceLesControles(F);
+    ++misesEnPage_;
+    largeurMiseEnPage_ = F.Width();
+    hauteurMiseEnPage_ = F.Height();
 }
 
 void Disposition::ClicZoom(Form1& F, int Index)
