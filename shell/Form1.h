@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/Tirage.h"
 #include "shell/Activite.h"
@@ -39,6 +40,10 @@ inline constexpr toolkit::Rgb Gris{224, 224, 224};
 inline constexpr toolkit::Rgb GrisFonce{64, 64, 64};
 inline constexpr toolkit::Rgb Noir{0, 0, 0};
 }  // namespace Couleur
+
+// What the window says below a correction until space is pressed.
+inline constexpr std::u16string_view TexteEspacePourSuivante =
+    u"Tape la barre d'espace pour passer à la question suivante";
 
 // Flags hold -1 for true and 0 for false.
 inline constexpr int VRAI = -1;
