@@ -92,3 +92,17 @@ tobrel_outer_geometry() {
   [ -n "$extents" ] && IFS=', ' read -r l r t b <<<"$extents"
   echo "X=$((x - l)) Y=$((y - t)) WIDTH=$((w + l + r)) HEIGHT=$((h + t + b))"
 }
+
+# tobrel_expect_end MESSAGE: waits up to 5 s for the program to end by itself, then checks
+# that it ended with status 0; fails with MESSAGE when it is still running.
+tobrel_expect_end() {
+  local i status
+  for i in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "$1"
+  wait "$pid"
+  status=$?
+  [ "$status" = 0 ] || fail "ended with status $status"
+}

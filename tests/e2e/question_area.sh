@@ -29,3 +29,26 @@ area_not_among() {
   done
   return 1
 }
+
+# Takes the area again until it differs from the reference, for a program slowed down by a
+# busy machine; prints the last picture's sum and fails when it never changed.
+area_changed_from() {
+  local reference=$1 name=$2 sum
+  for _ in $(seq 1 15); do
+    sum=$(area "$name")
+    [ "$sum" != "$reference" ] && break
+    sleep 0.2
+  done
+  echo "$sum"
+  [ "$sum" != "$reference" ]
+}
+
+# Takes the area again until it is the reference, for a slowed-down program.
+area_becomes() {
+  local reference=$1 name=$2
+  for _ in $(seq 1 15); do
+    [ "$(area "$name")" = "$reference" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}

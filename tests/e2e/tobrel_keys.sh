@@ -48,13 +48,6 @@ grep -qx "$again" <<<"$waiting"$'\n'"$typed" && fail "Escape did not leave the q
 kill -0 "$pid" 2>/dev/null || fail "the first Escape ended the program"
 
 xdotool key --window "$window" Escape
-for i in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the second Escape did not end the program"
-wait "$pid"
-status=$?
-[ "$status" = 0 ] || fail "ended with status $status"
+tobrel_expect_end "the second Escape did not end the program"
 rm -rf "$shots"
 echo "PASS ($layout): the key of 1 starts an activity, Escape returns to the menu, Escape ends Tobrel5"

@@ -123,12 +123,5 @@ sleep 0.5
 xdotool key --window "$window" r
 sleep 0.7
 xdotool key --window "$window" Escape
-for i in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Escape on the menu did not end the program"
-wait "$pid"
-status=$?
-[ "$status" = 0 ] || fail "ended with status $status"
+tobrel_expect_end "Escape on the menu did not end the program"
 echo "PASS: activities $* set to 8 good answers in the options panel; activity $played ends after 8"

@@ -27,29 +27,6 @@ trap 'kill ${TOBREL_WM_PID:-} "$TOBREL_XVFB_PID" 2>/dev/null; rm -rf "$shots"' E
 tobrel_launch "$program"
 source "$here/question_area.sh"
 
-# Takes the area again until it differs from the reference, for a program slowed down by a
-# busy machine; prints the last picture's sum and fails when it never changed.
-area_changed_from() {
-  local reference=$1 name=$2 sum
-  for _ in $(seq 1 15); do
-    sum=$(area "$name")
-    [ "$sum" != "$reference" ] && break
-    sleep 0.2
-  done
-  echo "$sum"
-  [ "$sum" != "$reference" ]
-}
-
-# Takes the area again until it is the reference, for a slowed-down program.
-area_becomes() {
-  local reference=$1 name=$2
-  for _ in $(seq 1 15); do
-    [ "$(area "$name")" = "$reference" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
 window=$(tobrel_wait_window "Tobrel 5e") || fail "no window captioned 'Tobrel 5e'"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.5
@@ -99,12 +76,5 @@ xdotool key --window "$window" Escape
 area_becomes "$back" back2 || fail "Escape did not come back to the menu"
 
 xdotool key --window "$window" Escape
-for i in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Escape on the menu did not end the program"
-wait "$pid"
-status=$?
-[ "$status" = 0 ] || fail "ended with status $status"
+tobrel_expect_end "Escape on the menu did not end the program"
 echo "PASS ($layout): activity $n starts with its key, shows a correction with End, goes on with space, returns to the menu"
