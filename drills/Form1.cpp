@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/Duree.h"
+#include "common/Entiers.h"
 #include "common/Logo.h"
 #include "common/Tirage.h"
 #include "drills/DessinQuestion.h"
@@ -25,12 +26,6 @@ constexpr toolkit::Rgb Vert{0, 128, 0};
 constexpr toolkit::Rgb Rouge{255, 0, 0};
 
 constexpr int ToucheC = 67;
-
-std::u16string EnDecimal(int n)
-{
-    const std::string chiffres = std::to_string(n);
-    return {chiffres.begin(), chiffres.end()};
-}
 
 // The bar moves by whole seconds. Counting them, rather than dividing two day counts,
 // makes a question's full time fill the bar exactly instead of a hair short of it.
@@ -197,7 +192,7 @@ void Form1::PourAfficherQuestion(int Num)
 
 void Form1::AfficheTitreQuestion(int numero)
 {
-    Label3.SetCaption(u"Question n°" + EnDecimal(numero));
+    Label3.SetCaption(u"Question n°" + EntierSansBlanc(numero));
     Label4.SetCaption(Label3.Caption());
 }
 
@@ -217,7 +212,7 @@ void Form1::PourChangerQuestion()
     if (!TempsLibre) {
         Label2.SetToolTip(u"");
     } else if (NumQuestion < NbQuestionsSerie) {
-        Label2.SetToolTip(u"Taper C pour passer à la question " + EnDecimal(NumQuestion + 1));
+        Label2.SetToolTip(u"Taper C pour passer à la question " + EntierSansBlanc(NumQuestion + 1));
     } else {
         Label2.SetToolTip(u"Taper C pour voir le mot FIN");
     }

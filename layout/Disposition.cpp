@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/Entiers.h"
 #include "common/Logo.h"
 #include "common/Tirage.h"
 #include "shell/Form1.h"
@@ -28,23 +29,7 @@ constexpr float HauteurDeReference = 7200;
 // Each limit corrected raises one nested pass; six limits need at most six.
 constexpr int PassesImbriqueesMax = 12;
 
-// Like the leading number of a caption read as a value: "85%" gives 85.
-int NombreEnTete(const std::u16string& texte)
-{
-    int valeur = 0;
-    for (char16_t c : texte) {
-        if (c < u'0' || c > u'9') break;
-        valeur = valeur * 10 + (c - u'0');
-    }
-    return valeur;
-}
-
-std::u16string TexteRapidite(int rapidite)
-{
-    std::u16string texte = u"Rapidité : ";
-    for (char c : std::to_string(rapidite)) texte += static_cast<char16_t>(c);
-    return texte;
-}
+std::u16string TexteRapidite(int rapidite) { return u"Rapidité : " + EntierSansBlanc(rapidite); }
 
 // After a resize by the user, no size and no shape is in force any more.
 void GriseLesChoix(Form1& F)
@@ -342,7 +327,7 @@ void Disposition::ClicZoom(Form1& F, int Index)
     for (int i = 1; i <= 10; ++i) F.LblZoom[i].SetForeColor(Couleur::GrisFonce);
     F.Redimensionne = VRAI;
     F.LblZoom[Index].SetForeColor(Couleur::BleuFonce);
-    F.Taille = NombreEnTete(F.LblZoom[Index].Caption()) / 100.0f;
+    F.Taille = ValeurEntiere(F.LblZoom[Index].Caption()) / 100.0f;
     AppliqueTaille(F);
     F.Redimensionne = FAUX;
 }
