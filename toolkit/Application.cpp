@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "toolkit/detail/Accessibility.h"
+#include "toolkit/detail/FontSet.h"
 #include "toolkit/detail/QtBridge.h"
 
 #ifndef TOBREL_VERSION
@@ -71,6 +72,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramInfo& i
 Application::Application(int& argc, char** argv, const char* programName)
 {
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
+    detail::UseFontSet(detail::ProgramFontSet());
     demarrage.programme = programName;
     demarrage.precedent = qInstallMessageHandler(RetientOuAbandonne);
     app_ = std::make_unique<QApplication>(argc, argv);

@@ -5,7 +5,7 @@ TOBREL_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libgtest-dev
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
-  libxcb1-dev libxcb-damage0-dev
+  libxcb1-dev libxcb-damage0-dev libfontconfig-dev
   xvfb xdotool x11-utils x11-xkb-utils imagemagick tesseract-ocr openbox
   desktop-file-utils appstream librsvg2-bin dpkg-dev file
   python3-pyatspi at-spi2-core dbus dbus-x11
