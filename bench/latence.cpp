@@ -299,14 +299,15 @@ bool JoueActivites(Tobrel::Form1& F, QWidget& fenetre, Temoin& temoin, Mesures& 
     return Stable(F) == Etat::Menu;
 }
 
-// The pupil drags the window's edge: sizes alternate, the window system sends them in.
+// The pupil drags the window's corner: each step is a size the window has not had yet, as
+// the window system sends them in while the mouse moves; then back to where it was.
 void Redimensionne(QWidget& fenetre, Temoin& temoin, Mesures& m, int fois)
 {
     const QSize grande = fenetre.size();
-    const QSize petite = grande - QSize(96, 72);
     for (int i = 0; i < fois; ++i) {
+        const int pas = i < (fois + 1) / 2 ? i + 1 : fois - 1 - i;
         temoin.Arme();
-        fenetre.windowHandle()->resize(i % 2 == 0 ? petite : grande);
+        fenetre.windowHandle()->resize(grande - QSize(4, 3) * pas);
         if (Patiente([&] { return !temoin.Attend(); }, 2000)) m.Ajoute("redimensionnement", temoin.Millisecondes());
     }
 }
@@ -331,13 +332,13 @@ int main(int argc, char** argv)
     // A blinking caret would paint frames of its own between the keys.
     QApplication::setCursorFlashTime(0);
 
-    const std::vector<double> etalon = Etalon(frappes);
+    // Half of the yardstick's keys before the window, half after it: a machine that grows busier
+    // or quieter in the meantime weighs on both sides alike.
+    std::vector<double> etalon = Etalon(frappes - frappes / 2);
     if (etalon.empty()) {
         std::fprintf(stderr, "the line edit painted no frame\n");
         return 1;
     }
-    const double etalonMedian = Rang(etalon, 0.5);
-    const double etalonP99 = Rang(etalon, 0.99);
 
     toolkit::SystemClock horloge;
     toolkit::SeededRandom hasard(horloge.Now());
@@ -351,6 +352,11 @@ int main(int argc, char** argv)
     Mesures m;
     if (!JoueActivites(F, fenetre, temoin, m, cycles)) return 1;
     Redimensionne(fenetre, temoin, m, redimensionnements);
+    F.Surface().Widget()->hide();
+    const std::vector<double> apres = Etalon(frappes / 2);
+    etalon.insert(etalon.end(), apres.begin(), apres.end());
+    const double etalonMedian = Rang(etalon, 0.5);
+    const double etalonP99 = Rang(etalon, 0.99);
 
     // The goal: the 99th percentile at most 3 times the line edit's, and within a 60 Hz frame.
     constexpr double UneImage = 1000.0 / 60;

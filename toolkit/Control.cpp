@@ -138,9 +138,11 @@ void Control::SetToolTip(std::u16string text)
     widget_->setToolTip(now);
     // A tooltip on screen for this control shows the new text at once, or goes when it has
     // none: a hint that changes while the pupil reads it is not left stale.
+    // Where the mouse is costs a round trip to the display: it is asked only when a tooltip
+    // with the old text is on screen.
+    if (!QToolTip::isVisible() || QToolTip::text() != before || !widget_->isVisible()) return;
     const QPoint mouse = QCursor::pos();
-    if (QToolTip::isVisible() && QToolTip::text() == before && widget_->isVisible() &&
-        widget_->rect().contains(widget_->mapFromGlobal(mouse))) {
+    if (widget_->rect().contains(widget_->mapFromGlobal(mouse))) {
         if (now.isEmpty()) {
             QToolTip::hideText();
         } else {

@@ -17,7 +17,7 @@ struct Picture {
     QImage image;
 };
 
-void SurfaceWidget::paintEvent(QPaintEvent*)
+void SurfaceWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (box == nullptr) return;
@@ -26,7 +26,15 @@ void SurfaceWidget::paintEvent(QPaintEvent*)
     if (box->picture_->image.isNull()) {
         painter.fillRect(rect(), ToQColor(box->Control::BackColor()));
     } else {
-        painter.drawImage(QPoint(border, border), box->picture_->image);
+        // The repainted region is seldom one rectangle: the controls on the box are cut out of
+        // it. Through such a region the raster engine copies the picture line by line in its
+        // pool of threads, and waking them costs more than the copy. Rectangle by rectangle,
+        // each part of the picture is one plain copy on this thread.
+        for (const QRect& r : event->region()) {
+            painter.setClipRect(r);
+            painter.drawImage(QPoint(border, border), box->picture_->image);
+        }
+        painter.setClipping(false);
     }
     if (border > 0) {
         painter.setPen(QColor(100, 100, 100));

@@ -297,7 +297,11 @@ void Form::Show()
 
 bool Form::IsShown() const { return HostWidget()->isVisible(); }
 
-void Form::Repaint() { HostWidget()->repaint(); }
+// Painting at once would put on screen, and through the display's round trip, every state the
+// window passes through while a key is handled; none of them lasts long enough to be seen. The
+// window is painted once, with all the changes, as soon as the program waits, for the next
+// event or in a pause.
+void Form::Repaint() { HostWidget()->update(); }
 
 void Form::DoEvents() { QCoreApplication::processEvents(); }
 

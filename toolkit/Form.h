@@ -67,7 +67,7 @@ public:
 
     void Show();
     bool IsShown() const;
-    // Redraws the window at once.
+    // Redraws the whole window as soon as the program waits.
     void Repaint();
     // Lets the pending window events run once.
     void DoEvents();
