@@ -13,8 +13,31 @@ namespace toolkit {
 
 namespace detail {
 
+// An outline drawn before the box needed a picture of its own, within the size the picture
+// would have had then.
+struct Outline {
+    QRectF rect;
+    QPen pen;
+    QRect within;
+};
+
 struct Picture {
     QImage image;
+    // A box that only has outlines drawn in it, as the window's frame, keeps them as they are
+    // drawn rather than in a picture as large as the box: the picture is made, the outlines
+    // drawn into it in their order, only once something else is drawn or the pixels are read.
+    std::vector<Outline> outlines;
+
+    void DrawOutlines(QPainter& painter) const
+    {
+        painter.setBrush(Qt::NoBrush);
+        for (const Outline& o : outlines) {
+            painter.setClipRect(o.within);
+            painter.setPen(o.pen);
+            painter.drawRect(o.rect);
+        }
+        painter.setClipping(false);
+    }
 };
 
 void SurfaceWidget::paintEvent(QPaintEvent* event)
@@ -25,6 +48,12 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
     // A box that was never drawn into has no picture of its own: its background is enough.
     if (box->picture_->image.isNull()) {
         painter.fillRect(rect(), ToQColor(box->Control::BackColor()));
+        if (!box->picture_->outlines.empty()) {
+            painter.save();
+            painter.translate(border, border);
+            box->picture_->DrawOutlines(painter);
+            painter.restore();
+        }
     } else {
         // The repainted region is seldom one rectangle: the controls on the box are cut out of
         // it. Through such a region the raster engine copies the picture line by line in its
@@ -111,6 +140,7 @@ void DrawingBox::SetBackColor(Rgb colour)
     // As on the platform the programs were designed for, a new background erases the picture.
     Control::SetBackColor(colour);
     if (!picture_->image.isNull()) picture_->image.fill(detail::ToQColor(colour));
+    picture_->outlines.clear();
     runs_.clear();
     lines_.clear();
     line_ = 0;
@@ -165,7 +195,18 @@ void DrawingBox::ResizePicture()
 QImage& DrawingBox::Picture() const
 {
     QImage& image = picture_->image;
-    if (image.isNull()) image = NewPicture(PictureSize(), Widget()->devicePixelRatioF(), Control::BackColor());
+    if (image.isNull()) {
+        // As large as the picture would have grown since the first outline was drawn.
+        QSize size = PictureSize();
+        for (const detail::Outline& o : picture_->outlines) size = size.expandedTo(o.within.size());
+        if (const QScreen* screen = Widget()->screen()) size = size.boundedTo(screen->size()).expandedTo(PictureSize());
+        image = NewPicture(size, Widget()->devicePixelRatioF(), Control::BackColor());
+        if (!picture_->outlines.empty()) {
+            QPainter painter(&image);
+            picture_->DrawOutlines(painter);
+            picture_->outlines.clear();
+        }
+    }
     return image;
 }
 
@@ -213,6 +254,7 @@ void DrawingBox::PrintLine(std::u16string_view text)
 void DrawingBox::Clear()
 {
     if (!picture_->image.isNull()) picture_->image.fill(detail::ToQColor(Control::BackColor()));
+    picture_->outlines.clear();
     runs_.clear();
     lines_.clear();
     line_ = 0;
@@ -248,12 +290,18 @@ void DrawingBox::DrawLine(float x1, float y1, float x2, float y2, Rgb colour)
 
 void DrawingBox::DrawRectangle(float x1, float y1, float x2, float y2, Rgb colour)
 {
-    QPainter painter(&Picture());
-    painter.setPen(MakePen(colour, penWidth_, penStyle_));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(QPointF(detail::ToPixelsF(x1), detail::ToPixelsF(y1)),
-                            QPointF(detail::ToPixelsF(x2), detail::ToPixelsF(y2)))
-                         .normalized());
+    const QRectF rect = QRectF(QPointF(detail::ToPixelsF(x1), detail::ToPixelsF(y1)),
+                               QPointF(detail::ToPixelsF(x2), detail::ToPixelsF(y2)))
+                            .normalized();
+    const QPen pen = MakePen(colour, penWidth_, penStyle_);
+    if (picture_->image.isNull()) {
+        picture_->outlines.push_back({rect, pen, QRect(QPoint(0, 0), PictureSize())});
+    } else {
+        QPainter painter(&picture_->image);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect);
+    }
     currentX_ = x2;
     currentY_ = y2;
     Widget()->update();

@@ -225,4 +225,39 @@ TEST_F(DrawingBoxTest, DottedAndSolidRectanglesAreDrawn)
     EXPECT_GT(off, 20);
 }
 
+// A box with only outlines drawn in it paints them without a picture of its own; once its
+// picture is made, it must show the same pixels, also for an outline drawn partly beyond the
+// box and shown when the box grows.
+TEST_F(DrawingBoxTest, OutlinesShowTheSameWithOrWithoutThePicture)
+{
+    DrawingBox avecImage(form);
+    avecImage.Move(300, 300, 6000, 3000);
+    avecImage.SetBackColor({255, 255, 255});
+    auto dessine = [](DrawingBox& b) {
+        b.SetPenWidth(3);
+        b.DrawRectangle(15, 150, 5985, 2850, {200, 204, 255});
+        b.SetPenWidth(1);
+        b.DrawRectangle(15, 150, 5985, 2850, {149, 157, 255});
+        b.DrawRectangle(4500, 1500, 9000, 4500, {192, 0, 0});
+    };
+    dessine(box);
+    dessine(avecImage);
+    QTemporaryDir dossier;
+    ASSERT_TRUE(avecImage.SavePicture(dossier.filePath(QStringLiteral("a.png")).toStdU16String()));
+    EXPECT_EQ(Grab(), avecImage.Widget()->grab().toImage());
+    EXPECT_EQ(Grab().pixelColor(350, 100), QColor(192, 0, 0));
+
+    for (DrawingBox* b : {&box, &avecImage}) {
+        b->SetWidth(9000);
+        b->SetHeight(4500);
+    }
+    const QImage grandie = Grab();
+    EXPECT_EQ(grandie, avecImage.Widget()->grab().toImage());
+    // What lay beyond the box when it was drawn was never drawn.
+    EXPECT_EQ(grandie.pixelColor(500, 100), QColor(255, 255, 255));
+
+    box.Clear();
+    EXPECT_EQ(Grab().pixelColor(1, 10), QColor(255, 255, 255));
+}
+
 }  // namespace
