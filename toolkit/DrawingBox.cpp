@@ -21,6 +21,18 @@ struct Outline {
     QRect within;
 };
 
+// Whether the stroke of the outline may touch the region: the region reaches out of what the
+// stroke leaves inside it, and into what it covers.
+bool Crosses(const Outline& o, const QRegion& region)
+{
+    const qreal reach = o.pen.widthF() / 2 + 1;
+    const QRect outer = o.rect.adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    const QRectF inner = o.rect.adjusted(reach, reach, -reach, -reach);
+    for (const QRect& r : region)
+        if (r.intersects(outer) && !inner.contains(QRectF(r))) return true;
+    return false;
+}
+
 struct Picture {
     QImage image;
     // A box that only has outlines drawn in it, as the window's frame, keeps them as they are
@@ -28,13 +40,32 @@ struct Picture {
     // drawn into it in their order, only once something else is drawn or the pixels are read.
     std::vector<Outline> outlines;
 
-    void DrawOutlines(QPainter& painter) const
+    // Draws the outlines, or of them only those that cross `region` when one is given: a
+    // child control repainted inside the frame does not stroke the whole frame again.
+    void DrawOutlines(QPainter& painter, const QRegion* region = nullptr) const
     {
         painter.setBrush(Qt::NoBrush);
         for (const Outline& o : outlines) {
-            painter.setClipRect(o.within);
-            painter.setPen(o.pen);
-            painter.drawRect(o.rect);
+            if (region != nullptr && !Crosses(o, *region)) continue;
+            // Only the part of the outline in what is repainted is drawn: the rest would be
+            // cut away anyway, pixel by pixel.
+            painter.setClipRect(region != nullptr ? o.within.intersected(region->boundingRect()) : o.within);
+            if (o.pen.widthF() <= 1) {
+                painter.setPen(o.pen);
+                painter.drawRect(o.rect);
+                continue;
+            }
+            // A wide outline with square corners is the band between two rectangles: four
+            // fills, which touch only the rows and columns they cover.
+            const qreal h = o.pen.widthF() / 2;
+            const QRectF outer = o.rect.adjusted(-h, -h, h, h);
+            const QRectF inner = o.rect.adjusted(h, h, -h, -h);
+            const QBrush brush = o.pen.brush();
+            painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), inner.top() - outer.top()), brush);
+            painter.fillRect(QRectF(outer.left(), inner.bottom(), outer.width(), outer.bottom() - inner.bottom()),
+                             brush);
+            painter.fillRect(QRectF(outer.left(), inner.top(), inner.left() - outer.left(), inner.height()), brush);
+            painter.fillRect(QRectF(inner.right(), inner.top(), outer.right() - inner.right(), inner.height()), brush);
         }
         painter.setClipping(false);
     }
@@ -47,11 +78,13 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
     const int border = box->BorderPixels();
     // A box that was never drawn into has no picture of its own: its background is enough.
     if (box->picture_->image.isNull()) {
-        painter.fillRect(rect(), ToQColor(box->Control::BackColor()));
+        const QColor fond = ToQColor(box->Control::BackColor());
+        for (const QRect& r : event->region()) painter.fillRect(r, fond);
         if (!box->picture_->outlines.empty()) {
             painter.save();
             painter.translate(border, border);
-            box->picture_->DrawOutlines(painter);
+            const QRegion region = event->region().translated(-border, -border);
+            box->picture_->DrawOutlines(painter, &region);
             painter.restore();
         }
     } else {
