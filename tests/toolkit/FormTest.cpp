@@ -12,6 +12,7 @@
 #include "toolkit/AnswerBox.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Form.h"
+#include "toolkit/Label.h"
 #include "toolkit/Timer.h"
 
 using namespace toolkit;
@@ -251,6 +252,42 @@ TEST(Form, WaitingOnTheSystemClockHoldsInputBackUntilItEnds)
     guard.start();
     while (keys == 0 && guard.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(keys, 1);
+}
+
+// Counts the paints of one widget.
+class Peintures final : public QObject {
+public:
+    explicit Peintures(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++nombre;
+        return false;
+    }
+    int nombre = 0;
+};
+
+// What a handler changes before a pause, as the praise before the two seconds it stays, is on
+// screen during the pause; the states it went through before are not painted one by one.
+TEST(Form, WhatIsAskedToBeRepaintedIsPaintedOnceWhenTheProgramWaits)
+{
+    SystemClock clock;
+    Form f(clock);
+    Label bravo(f, u"");
+    bravo.Move(300, 300, 3000, 600);
+    ShowActive(f);
+    QCoreApplication::processEvents();
+    Peintures fenetre(WindowOf(f));
+    Peintures etiquette(bravo.Widget());
+    bravo.Hide();
+    f.Repaint();
+    bravo.SetCaption(u"Bravo !");
+    bravo.Show();
+    f.Repaint();
+    EXPECT_EQ(fenetre.nombre, 0);
+    EXPECT_EQ(etiquette.nombre, 0);
+    f.WaitWithoutInput(100);
+    EXPECT_EQ(fenetre.nombre, 1);
+    EXPECT_EQ(etiquette.nombre, 1);
 }
 
 TEST(Form, AKeyHeldBackDuringAWaitGoesToTheControlFocusedWhenItEnds)
