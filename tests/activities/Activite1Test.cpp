@@ -11,6 +11,7 @@
 #include "common/Duree.h"
 #include "common/Nombres.h"
 #include "shell/Form1.h"
+#include "tests/support/FenetreActivite.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Keys.h"
 #include "toolkit/Random.h"
@@ -179,9 +180,7 @@ TEST_F(Activite1Test, BeyondEightyKeysInMemoryOnlyTheLastFortyQuestionsAreKept)
     };
     for (const Cas c : {Cas{80, 42, 60}, Cas{79, 80, 22}}) {
         Commence(Question_2_3_plus_0_17);
-        F.Historique.fill(0);
-        for (int i = 0; i < c.remplies; ++i) F.Historique[static_cast<std::size_t>(i)] = 101 - c.remplies + i;
-        F.NbQuestions = 100;
+        essai::MemoireJusquA(F, c.remplies, 100);
         Prevoit(Question_0_7_plus_0_21);
         F.NouvelleQuestion();
         EXPECT_EQ(F.Historique[91], 101) << c.remplies;

@@ -102,9 +102,7 @@ TEST_F(Activite2Test, BeyondTwentyProductsInMemoryOnlyTheLastTenQuestionsAreKept
     };
     for (const Cas c : {Cas{20, 12}, Cas{19, 20}}) {
         Commence(Question_7_fois_8);
-        F.Historique.fill(0);
-        for (int i = 0; i < c.remplies; ++i) F.Historique[static_cast<std::size_t>(i)] = 31 - c.remplies + i;
-        F.NbQuestions = 30;
+        essai::MemoireJusquA(F, c.remplies, 30);
         Prevoit(Question_3_fois_8);
         F.NouvelleQuestion();
         EXPECT_EQ(F.Historique[24], 31) << c.remplies;

@@ -95,9 +95,7 @@ TEST_F(Activite4Test, AWholeNumberOfTheTablesComesBackWithTheSameTypeOnlyOnceIts
         int occupeesApres;
     };
     for (const Cas c : {Cas{36, 20}, Cas{35, 36}}) {
-        F.Historique.fill(0);
-        for (int i = 0; i < c.remplies; ++i) F.Historique[static_cast<std::size_t>(i)] = 51 - c.remplies + i;
-        F.NbQuestions = 50;
+        essai::MemoireJusquA(F, c.remplies, 50);
         Prevoit(Sept_fois_huit(RType[1]));
         F.NouvelleQuestion();
         EXPECT_EQ(F.Historique[71], 51) << c.remplies;

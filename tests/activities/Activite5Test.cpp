@@ -90,9 +90,7 @@ TEST_F(Activite5Test, TheSameUnitsDigitWithTheSameTypeComesBackOnlyOnceItsSlotIs
         int occupeesApres;
     };
     for (const Cas c : {Cas{60, 32}, Cas{59, 60}}) {
-        F.Historique.fill(0);
-        for (int i = 0; i < c.remplies; ++i) F.Historique[static_cast<std::size_t>(i)] = 101 - c.remplies + i;
-        F.NbQuestions = 100;
+        essai::MemoireJusquA(F, c.remplies, 100);
         Prevoit({R_47, RType[3]});
         F.NouvelleQuestion();
         EXPECT_EQ(F.Historique[73], 101) << c.remplies;

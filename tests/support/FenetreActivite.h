@@ -125,6 +125,15 @@ inline std::vector<float> Successivement(std::vector<float> premiers, const std:
     return premiers;
 }
 
+// The memory of recent questions as after the `derniere`-th question: its first `remplies`
+// slots hold the numbers of the questions up to that one, the others are empty.
+inline void MemoireJusquA(Tobrel::Form1& F, int remplies, int derniere)
+{
+    F.Historique.fill(0);
+    for (int i = 0; i < remplies; ++i) F.Historique[static_cast<std::size_t>(i)] = derniere + 1 - remplies + i;
+    F.NbQuestions = derniere;
+}
+
 // How many slots of the memory of recent questions are set.
 inline int CasesOccupees(const std::array<int, 100>& historique)
 {
