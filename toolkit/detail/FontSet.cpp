@@ -35,11 +35,11 @@ std::string Escaped(const std::string& text)
     return out;
 }
 
-std::string Configuration(const FontSetPlan& plan)
+std::string Configuration(const std::vector<std::string>& fontDirectories, const std::string& defaultFamily)
 {
-    const std::string fallback = Escaped(plan.defaultFamily);
+    const std::string fallback = Escaped(defaultFamily);
     std::string xml = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
-    for (const std::string& dir : plan.fontDirectories) xml += "<dir>" + Escaped(dir) + "</dir>\n";
+    for (const std::string& dir : fontDirectories) xml += "<dir>" + Escaped(dir) + "</dir>\n";
     // The caches that the font packages and fc-cache keep up to date.
     xml +=
         "<cachedir>/var/cache/fontconfig</cachedir>\n"
@@ -107,12 +107,10 @@ bool UseFontSet(const FontSetPlan& plan)
         if (std::filesystem::is_directory(dir, error)) present.push_back(dir);
     }
     if (present.empty()) return false;
-    FontSetPlan found = plan;
-    found.fontDirectories = present;
 
     FcConfig* config = FcConfigCreate();
     if (config == nullptr) return false;
-    const std::string xml = Configuration(found);
+    const std::string xml = Configuration(present, plan.defaultFamily);
     bool usable = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcFalse);
     // A rule file that does not parse is skipped, as fontconfig itself skips it.
     for (const std::string& file : RenderingRuleFiles(plan.ruleDirectory))
