@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up: a bare Qt Widgets window showing one label, as large as the
 // programs' windows (the whole screen, one pixel less high), started the way they start.
 

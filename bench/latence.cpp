@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latency from a key to its painted frame, in one process, with the real main window on the X
 // server and the system clock, against a bare QLineEdit that receives a digit and repaints.
 //   bench_latence [--cycles N] [--frappes N] [--redimensionnements N] [--csv FILE]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nested resize passes of the main window: how many passes each resize and each choice of
 // the size panel sets off, and what a pass costs early and late in a long run of them.
 //   bench_passes [--tours N] [--csv FILE]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a whole program from its exec to the first frame it paints, as the X server sees it,
 // and reads its resident memory at that moment.
 //   bench_premiere_image PROGRAM [ARGS...]   prints "milliseconds KiB" and stops the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts one window, waits for its first paint, then prints the time since the start of
 // main() and the resident memory, and quits.
 //   bench_startup label      a bare Qt window with one label, the yardstick

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of each whole program under Xvfb, from its exec to the first frame the X server
 # receives, and its resident memory then, against a bare Qt Widgets window with one label.
 # The rounds alternate the yardstick and the programs, so that a busy moment of the machine

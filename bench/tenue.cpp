@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Idle cost and memory over time, in one process on the X server.
 //   bench_tenue [--secondes S] [--questions N] [--csv FILE]
 // A goal out of reach is printed as OVER; the exit status tells only whether the run worked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's options panel: the number of good answers each activity asks for.
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the mouse does without clicking: the links of the top band and the menu label under
 // the mouse light up, the size panel closes when the mouse goes down over the menu, and the
 // window is kept on the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Duree.h"
 #include "drills/Form1.h"
 #include "drills/series/Series.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts: installs the Debian packages the suite needs and builds it.
 # Sourced, not run; expects to be in the project's root.
 

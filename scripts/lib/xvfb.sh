@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests and the screenshots: a private X server for the real
 # programs. Sourced, not run.
 

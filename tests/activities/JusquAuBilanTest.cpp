@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Activities 2 to 5 played from the keyboard alone, from their menu key to the assessment
 // and back to the menu, with seeded draws.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts one real drill program under Xvfb and goes through its series untimed with the key C:
 # the example, question 1, question N, the end mark, then question 1 and the end mark again.
 # Each press must change the screen, and the second round must show the same screens as the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints, one per line, the role and the text of every showing accessible object of the
 application named as argument, as a screen reader on AT-SPI finds them: ROLE<TAB>TEXT."""
 import sys

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A program started from a terminal answers as command-line programs do: --help and
 # --version on standard output with status 0, and, without any display to open its window
 # on, one line saying so on standard error and status 1 (no crash, no core).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A drill on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2 on a 2048 x 1536 screen)
 # against the same drill at 1024 x 768: scaled down, the high-density screen is the ordinary
 # one (same layout), and its kept pictures (the centre of the window, the logo) and text are drawn

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts one real program under Xvfb and checks that its window opens at the top left of
 # the screen, with its caption, as wide as the screen and one pixel (15 twips) less high,
 # frame included when a window manager frames it (TOBREL_WM=openbox).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of Tobrel5's question area for the end-to-end tests. Sourced, not run; expects
 # `shots`, a folder for the pictures.
 # Only the area between the top band and the bottom band is taken: the time bar, which

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader finds in the real programs through AT-SPI, on a private session bus:
 # Tobrel5's menu, an activity's statement, the answer as typed, the correction printed into
 # the comment box; a drill's question printed into its area.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tobrel5 driven from the keyboard under Xvfb: the key 1 starts the first activity, Escape
 # goes back to the menu, a second Escape ends the program. With the layout fr the key of 1
 # is pressed without Shift, as a French pupil does on the menu (it types "&").

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The teacher's options panel of Tobrel5 under Xvfb, with the real mouse and keyboard:
 # Ctrl+P on the menu opens it, "Modifier", a choice in the list, the new value typed into
 # its box and Enter ("OK") store it, "Quitter" commits; the activity then ends with its

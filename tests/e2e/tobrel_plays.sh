@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One activity of Tobrel5 played from the keyboard under Xvfb: its digit starts it, typed
 # digits reach the answer, End gives the correction, space the next question after the
 # pause, Escape the menu, and a second Escape ends the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fuzz/EtatsPivra.h"
 
 #include "drills/Form1.h"

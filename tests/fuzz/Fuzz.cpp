@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random input on the real windows, offscreen, with a clock that moves only when told to:
 // keys pressed and released as the window system sends them, clicks, mouse moves, clock
 // steps and resizes, on the main window and on the eight drill windows. After every event

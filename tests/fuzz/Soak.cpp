@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole activities played again and again by pupils who answer right, wrong, late or with
 // End, at 8, 16 and 40 required good answers: every draw of a question must end, the
 // expected answers must keep agreeing with their questions, and the resident memory must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A pupil at the keyboard and the mouse of a real window: every input is a Qt event sent to

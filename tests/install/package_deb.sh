@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build tree and checks what a teacher's `apt install`
 # would put on the machine: the nine programs, their menu entries (valid, in the Education
 # and Math categories, each starting an installed program with an installed icon), the icons,

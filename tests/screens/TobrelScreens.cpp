@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the main screens of Tobrel5 to PNG files, for review: the menu, the size panel, a
 // question, the praise, a correction and the assessment, for several screens, sizes and
 // shapes. The window is the real one, offscreen, with a clock that only moves when told.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A main window for tests: the real Form1 offscreen, with a manual clock, scripted random

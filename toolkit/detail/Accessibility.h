@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the toolkit's own widgets tell a screen reader through Qt's accessibility; used only

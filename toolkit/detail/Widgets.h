@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Qt widgets behind the toolkit's own controls, used only inside the toolkit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the toolkit tells the window manager beyond Qt's own window flags; used only inside
