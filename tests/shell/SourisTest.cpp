@@ -6,12 +6,13 @@
 #include <QWidget>
 #include <functional>
 
+#include "tests/support/Couleurs.h"
 #include "tests/shell/Fenetre.h"
 
 using essai::Fenetre;
 using essai::Touche;
 namespace vk = toolkit::vk;
-namespace Couleur = Tobrel::Couleur;
+namespace Couleur = essai::couleur;
 
 namespace {
 
