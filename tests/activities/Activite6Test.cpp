@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/Couleurs.h"
-#include "tests/support/FenetreActivite.h"
 #include "common/Entiers.h"
 #include "shell/Form1.h"
+#include "tests/support/Couleurs.h"
+#include "tests/support/FenetreActivite.h"
 #include "toolkit/Random.h"
 
 namespace {

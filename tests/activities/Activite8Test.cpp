@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/Couleurs.h"
-#include "tests/support/FenetreActivite.h"
 #include "common/Entiers.h"
 #include "common/Nombres.h"
 #include "common/Tirage.h"
 #include "shell/Form1.h"
+#include "tests/support/Couleurs.h"
+#include "tests/support/FenetreActivite.h"
 #include "toolkit/Random.h"
 
 namespace {

@@ -78,8 +78,8 @@ TEST(DureesDesActivites, EachActivityScalesItsBaseTimeByTheSpeedAndTheFirstTwoQu
 TEST(DureesDesActivites, DecimalWritingsGiveTheFirstQuestionOfALevelMoreTime)
 {
     struct Etape {
-        int nbBonnes;    // of 16: 0 is level 1, 6 level 2, 13 level 3
-        int vitesse;     // 0: the speed of the row
+        int nbBonnes;     // of 16: 0 is level 1, 6 level 2, 13 level 3
+        int vitesse;      // 0: the speed of the row
         double secondes;  // at speed 5, before the extras of the first two questions
     };
     struct Cas {

@@ -43,8 +43,8 @@ TEST(MemoiresDesActivites, PastItsThresholdEachActivityKeepsOnlyItsWindow)
     Tobrel::Form1& F = fenetre.F;
     for (const Cas& c : cas) {
         for (const int remplies : {c.seuil, c.seuil - 1}) {
-            SCOPED_TRACE(testing::Message() << "activity " << c.activite << " with " << remplies
-                                            << " slots set: " << c.regle);
+            SCOPED_TRACE(testing::Message()
+                         << "activity " << c.activite << " with " << remplies << " slots set: " << c.regle);
             fenetre.Tape(essai::touche::Menu(c.activite));
             essai::MemoireJusquA(F, remplies, derniere);
             F.NbBonnes = c.nbBonnes;
@@ -77,10 +77,18 @@ TEST(MemoiresDesActivites, DecimalWritingsKeepTheKeysOfLevelOneInLevelTwo)
     };
     // After one question, the first kind of level 2 is (2 × 1 + nearest(10 r)) mod 8.
     const Cas cas[] = {
-        {"type 1 over 10 holds kind 1 over 500", {0.0f, 0.25f}, u"3 dixièmes, c'est 0,3", 0.7f, {0.25f, 0.5f},
+        {"type 1 over 10 holds kind 1 over 500",
+         {0.0f, 0.25f},
+         u"3 dixièmes, c'est 0,3",
+         0.7f,
+         {0.25f, 0.5f},
          u"25 divisé par 500, c'est 0,05"},
-        {"type 3 over 1000 holds kind 3 over 50", {0.67f, 0.1f, 0.76f}, u"7 millièmes, c'est 0,007", 0.1f,
-         {0.33f, 0.75f}, u"38 divisé par 50, c'est 0,76"},
+        {"type 3 over 1000 holds kind 3 over 50",
+         {0.67f, 0.1f, 0.76f},
+         u"7 millièmes, c'est 0,007",
+         0.1f,
+         {0.33f, 0.75f},
+         u"38 divisé par 50, c'est 0,76"},
     };
     toolkit::ScriptedRandom hasard;
     essai::FenetreActivite fenetre{hasard};

@@ -25,25 +25,25 @@ TEST(ReponsesDesActivites, AWritingOfTheExpectedNumberIsRightAndTheNoteSaysWhenI
         bool juste;
         bool note;
     };
-    const std::vector<float> a1{0.093f, 0.2f, 0.6f, 0.9f};     // 1,5 + 1,6 = 3,1
-    const std::vector<float> a2{0.072f, 0.0f, 0.9f};           // 3 × 5 = 15, and 3 × … = 15
-    const std::vector<float> a4{0.7f, 0.9f, 0.4f};             // 0,7 × 800 = 560
-    const std::vector<float> a5{0.407f, 0.063f};               // 4,7 × 100 = 470
-    const std::vector<float> a6{0.5f, 0.2f, 0.9f, 0.7f};       // 7 × 628 = 4396
-    const std::vector<float> a7{0.166f, 0.938f};               // 9 dixièmes = 0,9
-    const std::vector<float> a8{0.2f, 0.55f, 0.5f};            // – 5 – 12 = – 17
+    const std::vector<float> a1{0.093f, 0.2f, 0.6f, 0.9f};      // 1,5 + 1,6 = 3,1
+    const std::vector<float> a2{0.072f, 0.0f, 0.9f};            // 3 × 5 = 15, and 3 × … = 15
+    const std::vector<float> a4{0.7f, 0.9f, 0.4f};              // 0,7 × 800 = 560
+    const std::vector<float> a5{0.407f, 0.063f};                // 4,7 × 100 = 470
+    const std::vector<float> a6{0.5f, 0.2f, 0.9f, 0.7f};        // 7 × 628 = 4396
+    const std::vector<float> a7{0.166f, 0.938f};                // 9 dixièmes = 0,9
+    const std::vector<float> a8{0.2f, 0.55f, 0.5f};             // – 5 – 12 = – 17
     const std::vector<float> a9{0.126f, 0.876f, 0.376f, 0.0f};  // 3 + 6 × 4 = 27
     const Cas cas[] = {
-        {1, a1, u"3,1", true, false},   {1, a1, u"3,10", true, true},  {1, a1, u"03,1", true, true},
-        {1, a1, u"31", false, false},   {1, a1, u"3,01", false, false}, {2, a2, u"15", true, false},
-        {2, a2, u"015", true, true},    {2, a2, u"16", false, false},  {3, a2, u"5", true, false},
-        {3, a2, u"05", true, true},     {3, a2, u"15", false, false},  {4, a4, u"560", true, false},
-        {4, a4, u"560,0", true, true},  {4, a4, u"56", false, false},  {4, a4, u"5600", false, false},
-        {5, a5, u"470", true, false},   {5, a5, u"470,00", true, true}, {5, a5, u"47", false, false},
-        {6, a6, u"6943", true, false},  {6, a6, u"6942", false, false}, {7, a7, u"0,9", true, false},
-        {7, a7, u"0,90", true, true},  {7, a7, u"9", false, false},
-        {8, a8, u"–17", true, false},   {8, a8, u"17", false, false},  {9, a9, u"27", true, false},
-        {9, a9, u"027", true, false},   {9, a9, u"28", false, false},
+        {1, a1, u"3,1", true, false},  {1, a1, u"3,10", true, true},   {1, a1, u"03,1", true, true},
+        {1, a1, u"31", false, false},  {1, a1, u"3,01", false, false}, {2, a2, u"15", true, false},
+        {2, a2, u"015", true, true},   {2, a2, u"16", false, false},   {3, a2, u"5", true, false},
+        {3, a2, u"05", true, true},    {3, a2, u"15", false, false},   {4, a4, u"560", true, false},
+        {4, a4, u"560,0", true, true}, {4, a4, u"56", false, false},   {4, a4, u"5600", false, false},
+        {5, a5, u"470", true, false},  {5, a5, u"470,00", true, true}, {5, a5, u"47", false, false},
+        {6, a6, u"6943", true, false}, {6, a6, u"6942", false, false}, {7, a7, u"0,9", true, false},
+        {7, a7, u"0,90", true, true},  {7, a7, u"9", false, false},    {8, a8, u"–17", true, false},
+        {8, a8, u"17", false, false},  {9, a9, u"27", true, false},    {9, a9, u"027", true, false},
+        {9, a9, u"28", false, false},
     };
     toolkit::ScriptedRandom hasard;
     essai::FenetreActivite fenetre{hasard};

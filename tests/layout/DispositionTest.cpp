@@ -14,9 +14,9 @@
 #include "common/Tirage.h"
 #include "layout/Disposition.h"
 #include "shell/Form1.h"
+#include "tests/support/Couleurs.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Random.h"
-#include "tests/support/Couleurs.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "tests/support/Couleurs.h"
 #include "tests/shell/Fenetre.h"
+#include "tests/support/Couleurs.h"
 
 using essai::Chiffre;
 using essai::Fenetre;

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "tests/support/Couleurs.h"
 #include "tests/shell/Fenetre.h"
+#include "tests/support/Couleurs.h"
 
 using essai::Fenetre;
 using essai::Touche;
