@@ -137,6 +137,9 @@ TEST_F(Form1Test, AWrongAnswerShowsTheCorrectionThenWaitsFourSecondsThenSpace)
     EXPECT_EQ(F.Faux.ForeColor(), essai::couleur::RougeFonce);
     EXPECT_EQ(F.BonneReponse.Caption(), u"2 + 3 = 5");
     EXPECT_TRUE(F.BonneReponse.IsShown());
+    EXPECT_EQ(F.BonneReponse.ForeColor(), essai::couleur::RougeReponse) << "the good answer is shown in RGB(192, 0, 0)";
+    EXPECT_EQ(F.Commentaire.ForeColor(), essai::couleur::TexteCorrection)
+        << "the correction is printed in RGB(0, 0, 64)";
     EXPECT_EQ(F.Nb[4].Caption(), u"6");
     EXPECT_TRUE(F.Vu.IsShown());
     EXPECT_TRUE(F.Commentaire.IsShown());
