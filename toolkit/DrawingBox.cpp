@@ -258,7 +258,7 @@ void DrawingBox::PrintPiece(std::u16string_view piece)
     const QFontMetricsF metrics(Widget()->font());
     painter.drawText(QPointF(detail::ToPixelsF(currentX_), detail::ToPixelsF(currentY_) + metrics.ascent()),
                      detail::ToQString(piece));
-    runs_.push_back({line_, currentX_, currentY_, ForeColor(), std::u16string(piece)});
+    runs_.push_back({line_, currentX_, currentY_, ForeColor(), std::u16string(piece), GetFont()});
     currentX_ += TextWidth(piece);
     Widget()->update();
     detail::NotifyTextChanged(Widget());

@@ -24,7 +24,8 @@ struct Picture;
 // line, a line break goes back to the left edge of the next line, and a carriage return
 // inside a printed text starts a new line too. What is printed and drawn goes into a
 // persistent picture, so it survives repaints, hiding and sizes given for a moment. The box
-// also keeps the printed runs as text, so that what it shows can be read back line by line.
+// also keeps the printed runs as text with their colour and font, so that what it shows can
+// be read back line by line, with the look of each piece.
 class DrawingBox : public Control, public Container {
 public:
     explicit DrawingBox(Container& parent);
@@ -77,6 +78,7 @@ public:
         float top;
         Rgb colour;
         std::u16string text;
+        Font font;  // the box's font when the run was printed (name, size, bold, italic, underline)
     };
     const std::vector<PrintedRun>& PrintedRuns() const { return runs_; }
     // The text of each printed line, runs joined in the order they were printed.

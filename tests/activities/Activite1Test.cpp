@@ -12,6 +12,7 @@
 #include "common/Duree.h"
 #include "common/Nombres.h"
 #include "shell/Form1.h"
+#include "tests/support/Couleurs.h"
 #include "tests/support/FenetreActivite.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Keys.h"
@@ -301,7 +302,7 @@ TEST_F(Activite1Test, TheCorrectionCountsInTenthsOrHundredths)
             haut += ecarts[n];
             EXPECT_FLOAT_EQ(runs[n].top, haut) << n;
             EXPECT_EQ(runs[n].left, 0.0f) << n;
-            EXPECT_EQ(runs[n].colour, Tobrel::Couleur::TexteCorrection) << n;
+            EXPECT_EQ(runs[n].colour, essai::couleur::TexteCorrection) << n;
         }
         F.AfficheMenu();
     }

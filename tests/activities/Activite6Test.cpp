@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "../support/FenetreActivite.h"
 #include "common/Entiers.h"
 #include "shell/Form1.h"
+#include "tests/support/Couleurs.h"
+#include "tests/support/FenetreActivite.h"
 #include "toolkit/Random.h"
 
 namespace {
@@ -21,8 +22,8 @@ using essai::touche::Espace;
 using toolkit::Rgb;
 
 constexpr int Activite6 = 5;
-constexpr Rgb Texte = Tobrel::Couleur::TexteCorrection;
-constexpr Rgb Marine = Tobrel::Couleur::Marine;
+constexpr Rgb Texte = essai::couleur::TexteCorrection;
+constexpr Rgb Marine = essai::couleur::Marine;
 constexpr Rgb Rouge{192, 0, 0};
 constexpr Rgb Vert{0, 192, 0};
 

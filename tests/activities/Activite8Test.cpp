@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "../support/FenetreActivite.h"
 #include "common/Entiers.h"
 #include "common/Nombres.h"
 #include "common/Tirage.h"
 #include "shell/Form1.h"
+#include "tests/support/Couleurs.h"
+#include "tests/support/FenetreActivite.h"
 #include "toolkit/Random.h"
 
 namespace {
@@ -174,7 +175,7 @@ TEST_F(Activite8Test, TheCorrectionReadsTheSumOnAThermometer)
         EXPECT_TRUE(F.Nb[4].IsShown());
         EXPECT_EQ(F.BonneReponse.Caption(), c.bonneReponse);
         EXPECT_EQ(F.Commentaire.PrintedLines(), c.lignes);
-        for (const auto& run : F.Commentaire.PrintedRuns()) EXPECT_EQ(run.colour, Tobrel::Couleur::TexteCorrection);
+        for (const auto& run : F.Commentaire.PrintedRuns()) EXPECT_EQ(run.colour, essai::couleur::TexteCorrection);
         EXPECT_TRUE(F.Dessin.IsShown());
         EXPECT_FALSE(F.Dessin.KeptDrawing());
         EXPECT_EQ(F.Dessin.DrawnLines().size(), 12u);
@@ -209,7 +210,7 @@ TEST_F(Activite8Test, ThePictureHasItsArrowsHeadsAndLabelsWhereTheyBelong)
         fenetre.DemandeLeCorrige();
         const DrawingBox& D = F.Dessin;
         ASSERT_TRUE(D.IsShown());
-        EXPECT_EQ(D.ForeColor(), Tobrel::Couleur::TexteCorrection);
+        EXPECT_EQ(D.ForeColor(), essai::couleur::TexteCorrection);
         EXPECT_EQ(D.PenWidth(), 1);
 
         const float W = D.InnerWidth();
@@ -279,7 +280,7 @@ TEST_F(Activite8Test, ThePictureHasItsArrowsHeadsAndLabelsWhereTheyBelong)
 
             const auto& etiquette = runs[static_cast<std::size_t>(n)];
             EXPECT_EQ(etiquette.text, c.etiquettes[n]);
-            EXPECT_EQ(etiquette.colour, Tobrel::Couleur::TexteCorrection);
+            EXPECT_EQ(etiquette.colour, essai::couleur::TexteCorrection);
             EXPECT_FLOAT_EQ(etiquette.top, (y(fl.de) + y(fl.a)) / 2 - D.TextHeight(u"|") / 2);
             const float blanc = D.TextWidth(u" ");
             if (c.cotes[n] == Cote::Gauche) {

@@ -16,6 +16,7 @@
 #include "common/Duree.h"
 #include "common/Entiers.h"
 #include "shell/Form1.h"
+#include "tests/support/Couleurs.h"
 #include "tests/support/FenetreActivite.h"
 #include "toolkit/Random.h"
 
@@ -295,6 +296,16 @@ TEST(Activite9Correction, TheReasoningIsPrintedUnderConduiteDesCalculs)
         EXPECT_EQ(runs[0].top, 0.0f);
         EXPECT_FLOAT_EQ(runs[1].top, F.Commentaire.TextHeight(u"") + 45 * F.Echelle);
         EXPECT_EQ(runs[1].left, 0.0f);
+        EXPECT_EQ(runs[0].text, u"Conduite des calculs");
+        EXPECT_TRUE(runs[0].font.underline) << "the title \"Conduite des calculs\" is underlined";
+        for (std::size_t i = 1; i < runs.size(); ++i)
+            EXPECT_FALSE(runs[i].font.underline) << "the reasoning after the title is not underlined: " << i;
+        for (const auto& run : runs) {
+            EXPECT_EQ(run.colour, essai::couleur::TexteCorrection) << "the correction is in RGB(0, 0, 64)";
+            EXPECT_FALSE(run.font.bold);
+            EXPECT_FALSE(run.font.italic);
+            EXPECT_EQ(run.font.size, runs[0].font.size) << "one size for the title and the reasoning";
+        }
         EXPECT_FALSE(F.Commentaire.GetFont().underline);
     }
 }

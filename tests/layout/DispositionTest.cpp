@@ -14,6 +14,7 @@
 #include "common/Tirage.h"
 #include "layout/Disposition.h"
 #include "shell/Form1.h"
+#include "tests/support/Couleurs.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Random.h"
 
@@ -23,7 +24,7 @@ using Tobrel::Form1;
 using toolkit::Form;
 using toolkit::Rgb;
 using toolkit::WindowState;
-namespace Couleur = Tobrel::Couleur;
+namespace Couleur = essai::couleur;
 
 // The real main window with its layout, loaded and shown on a screen of the given size, or
 // on the test platform's own 1024 x 768 screen, which alone maximises a window as a window

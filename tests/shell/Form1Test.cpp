@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/shell/Fenetre.h"
+#include "tests/support/Couleurs.h"
 
 using essai::Chiffre;
 using essai::Fenetre;
@@ -45,7 +46,7 @@ TEST_F(Form1Test, ADigitKeyStartsTheActivityWithOrWithoutShift)
     EXPECT_EQ(F.NbQuestions, 1);
     EXPECT_TRUE(F.Timer1.IsRunning());
     EXPECT_EQ(F.Timer1.Interval(), 200);
-    EXPECT_EQ(F.EtiMenu[0].ForeColor(), Tobrel::Couleur::Bleu);
+    EXPECT_EQ(F.EtiMenu[0].ForeColor(), essai::couleur::Bleu);
 
     Tape(Touche(vk::Escape));
     EXPECT_TRUE(F.Menu.IsShown());
@@ -133,9 +134,12 @@ TEST_F(Form1Test, AWrongAnswerShowsTheCorrectionThenWaitsFourSecondsThenSpace)
     EXPECT_EQ(F.NbBonnes, 0);
     EXPECT_TRUE(F.Faux.IsShown());
     EXPECT_EQ(F.Faux.Caption(), u"Tu n'as pas donné la bonne réponse :");
-    EXPECT_EQ(F.Faux.ForeColor(), Tobrel::Couleur::RougeFonce);
+    EXPECT_EQ(F.Faux.ForeColor(), essai::couleur::RougeFonce);
     EXPECT_EQ(F.BonneReponse.Caption(), u"2 + 3 = 5");
     EXPECT_TRUE(F.BonneReponse.IsShown());
+    EXPECT_EQ(F.BonneReponse.ForeColor(), essai::couleur::RougeReponse) << "the good answer is shown in RGB(192, 0, 0)";
+    EXPECT_EQ(F.Commentaire.ForeColor(), essai::couleur::TexteCorrection)
+        << "the correction is printed in RGB(0, 0, 64)";
     EXPECT_EQ(F.Nb[4].Caption(), u"6");
     EXPECT_TRUE(F.Vu.IsShown());
     EXPECT_TRUE(F.Commentaire.IsShown());
@@ -273,12 +277,12 @@ TEST_F(Form1Test, TheExampleOpensTheProductsInLine)
     // is then shown and goes back to the colour of the corrections.
     ASSERT_EQ(exemple->exemples, 1);
     EXPECT_TRUE(exemple->gardeSonDessin);
-    EXPECT_EQ(exemple->couleur, Tobrel::Couleur::Marine);
+    EXPECT_EQ(exemple->couleur, essai::couleur::Marine);
     EXPECT_EQ(exemple->lignesAvant, 0u);
     EXPECT_EQ(F.Commentaire.PrintedLines(), std::vector<std::u16string>{u"On écrit 4396"});
     EXPECT_TRUE(F.Commentaire.IsShown());
     EXPECT_FALSE(F.Commentaire.KeptDrawing());
-    EXPECT_EQ(F.Commentaire.ForeColor(), Tobrel::Couleur::TexteCorrection);
+    EXPECT_EQ(F.Commentaire.ForeColor(), essai::couleur::TexteCorrection);
 
     Tape(Touche(vk::Escape));  // the menu is hidden: Escape does nothing here
     EXPECT_EQ(F.Nb[5].Caption(), u"Exemple");

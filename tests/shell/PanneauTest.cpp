@@ -4,8 +4,10 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "common/Entiers.h"
 #include "tests/shell/Fenetre.h"
@@ -41,6 +43,33 @@ protected:
     {
         return toolkit::Control::FromWidget(F.Surface().Widget()->focusWidget()) == &F.NbqText1;
     }
+    // What the panel shows, in words: the controls on show, the caption of "Modifier" / "OK"
+    // and the button Enter presses.
+    std::string Vue() const
+    {
+        if (!F.PicNbQ.IsShown()) return "fermé";
+        std::string vue;
+        const auto ajoute = [&](const std::string& mot) { vue += (vue.empty() ? "" : ", ") + mot; };
+        if (F.NbqLabel0.IsShown()) ajoute("titre");
+        if (F.NbqCommand2.IsShown()) ajoute("Par défaut");
+        if (F.NbqCombo1.IsShown()) ajoute("liste");
+        if (F.NbqText1.IsShown()) ajoute("valeur " + Utf8(F.NbqText1.Text()));
+        std::string limites;
+        for (int i = 0; i < 5; ++i)
+            if (F.NbqLabel3[i].IsShown()) limites += (limites.empty() ? "" : " ") + Utf8(F.NbqLabel3[i].Caption());
+        if (!limites.empty()) ajoute(limites);
+        ajoute("[" + Utf8(F.NbqCommand3.Caption()) + "]");
+        ajoute(F.NbqCommand3.IsDefault()      ? "défaut " + Utf8(F.NbqCommand3.Caption())
+               : F.NbqCommand1[1].IsDefault() ? "défaut Quitter"
+                                              : "sans défaut");
+        return vue;
+    }
+    std::string Focus() const
+    {
+        const toolkit::Control* c = toolkit::Control::FromWidget(F.Surface().Widget()->focusWidget());
+        return c == &F.NbQPicture1 ? "image" : c == &F.NbqText1 ? "valeur" : c == &F.Menu ? "menu" : "ailleurs";
+    }
+    static std::string Utf8(const std::u16string& texte) { return QString::fromStdU16String(texte).toStdString(); }
     bool VueDeConsultation() const
     {
         return F.PicNbQ.IsShown() && F.NbqLabel0.IsShown() && F.NbqCommand2.IsShown() &&
@@ -277,6 +306,114 @@ TEST_F(Panneau, TheFocusNeverStaysInTheValueBoxAfterAButton)
     Ouvre();
     F.NbqCommand2.Click();
     EXPECT_FALSE(ValeurAuFocus());
+}
+
+// What each button changes in what the panel shows, in the working values (the right-hand
+// column) and in the committed numbers (the tags the activities read).
+TEST_F(Panneau, EachButtonChangesWhatIsShownWorkedOnAndKept)
+{
+    using Pas = std::function<void()>;
+    const Pas modifier = [this] { F.NbqCommand3.Click(); };
+    const Pas ok = [this] { Ok(); };
+    const auto choix = [this](int activite, std::u16string valeur) {
+        return Pas([=, this] { Choisis(activite, valeur); });
+    };
+    const auto engage = [this](int activite, std::u16string valeur) {
+        return Pas([=, this] {
+            Choisis(activite, valeur);
+            Ok();
+            Quitte();
+            Ouvre();
+        });
+    };
+    const std::u16string defaut = u"\r10\r10\r10\r10\r10\r10\r16\r16\r16";
+    const std::u16string tagsDefaut = u"10 10 10 10 10 10 16 16 16 ";
+    const std::string consultation = "titre, Par défaut, [Modifier], défaut Quitter";
+    struct Cas {
+        const char* regle;
+        std::vector<Pas> avant;
+        Pas bouton;
+        std::string vue;
+        std::u16string valeurs;
+        std::u16string tags;
+        const char* focus;  // nullptr: not checked
+    };
+    const Cas cas[] = {
+        {"Modifier hides the heading and Par défaut, shows the list, and OK becomes the default button",
+         {},
+         modifier,
+         "liste, [OK], défaut OK",
+         defaut,
+         tagsDefaut,
+         "image"},
+        {"a choice in the list shows the limits and the value box with that activity's number",
+         {modifier},
+         [this] { F.NbqCombo1.Choose(6); },
+         "liste, valeur 16, Mini Maxi 8 40 Nouvelle, [OK], défaut OK",
+         defaut,
+         tagsDefaut,
+         "valeur"},
+        {"OK stores the value of the box and goes back to view mode",
+         {choix(2, u"25")},
+         ok,
+         consultation,
+         u"\r10\r25\r10\r10\r10\r10\r16\r16\r16",
+         tagsDefaut,
+         "image"},
+        {"Par défaut puts the defaults in the working values, not in the tags",
+         {engage(1, u"20")},
+         [this] { F.NbqCommand2.Click(); },
+         consultation,
+         defaut,
+         u"20 10 10 10 10 10 16 16 16 ",
+         "image"},
+        {"Quitter commits the working values without the value still in the box, and closes",
+         {choix(2, u"25"), choix(3, u"30")},
+         [this] { Quitte(); },
+         "fermé",
+         u"\r10\r25\r10\r10\r10\r10\r16\r16\r16",
+         u"10 25 10 10 10 10 16 16 16 ",
+         "menu"},
+        {"Annuler brings back the committed values and keeps the panel in its mode",
+         {engage(1, u"20"), choix(2, u"25"), ok},
+         [this] { Annule(); },
+         consultation,
+         u"\r20\r10\r10\r10\r10\r10\r16\r16\r16",
+         u"20 10 10 10 10 10 16 16 16 ",
+         "image"},
+        {"Annuler in edit mode stays in edit mode",
+         {choix(2, u"25"), ok, modifier},
+         [this] { Annule(); },
+         "liste, [OK], défaut OK",
+         defaut,
+         tagsDefaut,
+         "image"},
+        {"Escape closes without committing and keeps the working values",
+         {choix(2, u"25"), ok},
+         [this] { Tape(Touche(vk::Escape)); },
+         "fermé",
+         u"\r10\r25\r10\r10\r10\r10\r16\r16\r16",
+         tagsDefaut,
+         nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.regle);
+        // From the defaults, committed, in view mode.
+        Ouvre();
+        F.NbqCommand2.Click();
+        Quitte();
+        Ouvre();
+        ASSERT_TRUE(VueDeConsultation());
+        for (const Pas& pas : c.avant) pas();
+        c.bouton();
+        EXPECT_EQ(Vue(), c.vue);
+        EXPECT_EQ(F.NbQLabel2.Caption(), c.valeurs) << "the working values";
+        EXPECT_EQ(Tags(), c.tags) << "the committed values";
+        if (c.focus != nullptr) {
+            EXPECT_EQ(Focus(), c.focus);
+        }
+        if (F.PicNbQ.IsShown()) Tape(Touche(vk::Escape));
+    }
 }
 
 // The real keys: Ctrl+P, the new value typed into the box, Enter for "OK" and then for

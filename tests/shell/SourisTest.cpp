@@ -5,13 +5,15 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "tests/shell/Fenetre.h"
+#include "tests/support/Couleurs.h"
 
 using essai::Fenetre;
 using essai::Touche;
 namespace vk = toolkit::vk;
-namespace Couleur = Tobrel::Couleur;
+namespace Couleur = essai::couleur;
 
 namespace {
 
@@ -138,6 +140,45 @@ protected:
     }
     float largeur = 0, hauteur = 0;
 };
+
+// One correction per mouse move, in this order: the right edge (and nothing else at that
+// move), the bottom edge less 15 twips, the left edge, the top edge. A window exactly at an
+// edge stays.
+TEST_F(FenetreHorsEcran, OffTwoEdgesItComesBackOneEdgeAtATimeInItsOrder)
+{
+    const float w = F.Width(), h = F.Height();
+    const float droite = largeur - w, bas = hauteur - h - 15;
+    struct Position {
+        float left, top;
+    };
+    struct Cas {
+        const char* regle;
+        Position depart;
+        std::vector<Position> apres;  // after each move
+    };
+    const Cas cas[] = {
+        {"right and bottom: the right edge first", {droite + 1500, bas + 1500}, {{droite, bas + 1500}, {droite, bas}}},
+        {"right and top: the right edge first", {droite + 1500, -900}, {{droite, -900}, {droite, 0}}},
+        {"bottom and left: the bottom first", {-1500, bas + 1500}, {{-1500, bas}, {0, bas}}},
+        {"left and top: the left edge first", {-1500, -900}, {{0, -900}, {0, 0}}},
+        {"exactly at the right and bottom edges: no move", {droite, bas}, {{droite, bas}}},
+        {"one pixel past the bottom edge", {300, bas + 15}, {{300, bas}}},
+        {"one pixel past the right edge", {droite + 15, 600}, {{droite, 600}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.regle);
+        F.SetLeft(c.depart.left);
+        F.SetTop(c.depart.top);
+        for (std::size_t i = 0; i < c.apres.size(); ++i) {
+            Survole(F.Surface(), 90, 1500);
+            EXPECT_EQ(F.Left(), c.apres[i].left) << "left after move " << i + 1;
+            EXPECT_EQ(F.Top(), c.apres[i].top) << "top after move " << i + 1;
+        }
+        Survole(F.Surface(), 90, 1500);
+        EXPECT_EQ(F.Left(), c.apres.back().left) << "inside the screen, it stays";
+        EXPECT_EQ(F.Top(), c.apres.back().top) << "inside the screen, it stays";
+    }
+}
 
 TEST_F(FenetreHorsEcran, OffTheRightEdgeItComesBackAtTheFirstMove)
 {

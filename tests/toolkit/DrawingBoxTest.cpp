@@ -77,6 +77,21 @@ TEST_F(DrawingBoxTest, RunsKeepTheirColourAndPlaceAndEmptyLinesCount)
     EXPECT_EQ(box.PrintedLines(), lines);
 }
 
+TEST_F(DrawingBoxTest, RunsKeepTheFontTheyWerePrintedIn)
+{
+    box.SetFontUnderline(true);
+    box.PrintLine(u"titre");
+    box.SetFontUnderline(false);
+    box.SetFontBold(true);
+    box.SetFontItalic(true);
+    box.SetFontSize(14);
+    box.Print(u"gras");
+    const auto& runs = box.PrintedRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].font, (Font{u"Arial", 12, false, false, true}));
+    EXPECT_EQ(runs[1].font, (Font{u"Arial", 14, true, true, false}));
+}
+
 TEST_F(DrawingBoxTest, ClearingErasesAndGoesBackToTheTopLeft)
 {
     box.PrintLine(u"text");
