@@ -29,6 +29,10 @@ fail() {
 }
 
 [ "$(id -u)" = 0 ] || skip "a chroot needs root"
+# In a mount namespace of its own, the chroots' mounts go with the test however it ends.
+if [ -z "${TOBREL_PACKAGE_NAMESPACE:-}" ] && unshare --mount --propagation private true 2>/dev/null; then
+  TOBREL_PACKAGE_NAMESPACE=1 exec unshare --mount --propagation private "$0" "$@"
+fi
 for tool in debootstrap chroot mount flock sha256sum dpkg-deb desktop-file-validate appstreamcli file; do
   command -v "$tool" >/dev/null || skip "$tool is missing (packages debootstrap, dpkg-dev, desktop-file-utils, appstream, file)"
 done
