@@ -29,10 +29,14 @@ fail() {
 }
 
 [ "$(id -u)" = 0 ] || skip "a chroot needs root"
-# In a mount namespace of its own, the chroots' mounts go with the test however it ends.
-if [ -z "${TOBREL_PACKAGE_NAMESPACE:-}" ] && unshare --mount --propagation private true 2>/dev/null; then
-  TOBREL_PACKAGE_NAMESPACE=1 exec unshare --mount --propagation private "$0" "$@"
+# In mount and process namespaces of its own, the chroots' mounts and processes go with
+# the test however it ends, killed by CTest's timeout included.
+namespaces=(--mount --pid --fork --kill-child --propagation private)
+if [ -z "${TOBREL_PACKAGE_NAMESPACE:-}" ] && unshare "${namespaces[@]}" true 2>/dev/null; then
+  TOBREL_PACKAGE_NAMESPACE=1 exec unshare "${namespaces[@]}" "$0" "$@"
 fi
+# What a run killed before its clean-up left behind (never a live run's: they time out sooner).
+find /var/tmp -maxdepth 1 -name 'tobrel-package.*' -mmin +240 -exec rm -rf --one-file-system {} + 2>/dev/null
 for tool in debootstrap chroot mount flock sha256sum dpkg-deb desktop-file-validate appstreamcli file; do
   command -v "$tool" >/dev/null || skip "$tool is missing (packages debootstrap, dpkg-dev, desktop-file-utils, appstream, file)"
 done
