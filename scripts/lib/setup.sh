@@ -2,26 +2,45 @@
 # Shared by the scripts: installs the Debian packages the suite needs and builds it.
 # Sourced, not run; expects to be in the project's root.
 
-TOBREL_PACKAGES=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libgtest-dev
+# What building and running the nine programs needs (scripts/run).
+TOBREL_RUN_PACKAGES=(
+  cmake ninja-build g++ pkgconf
+  qt6-base-dev libxcb1-dev libfontconfig-dev
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
-  libxcb1-dev libxcb-damage0-dev libfontconfig-dev
-  xvfb xdotool x11-utils x11-xkb-utils imagemagick tesseract-ocr openbox
-  desktop-file-utils appstream librsvg2-bin dpkg-dev file
-  python3-pyatspi at-spi2-core dbus dbus-x11
 )
+
+# What the tests, the benchmarks and the screenshots add (scripts/test), one tool a line.
+TOBREL_TEST_PACKAGES=(
+  libgtest-dev
+  libxcb-damage0-dev           # bench: the first frame and the frames the X server receives
+  librsvg2-bin                 # the PNG icons
+  xvfb xdotool x11-utils x11-xkb-utils imagemagick
+  tesseract-ocr                # end-to-end: reading what the window shows
+  openbox                      # end-to-end: a real window manager
+  desktop-file-utils appstream # the menu entries and the metainfo
+  dpkg-dev file
+  debootstrap                  # the Debian package, built in a clean chroot
+  python3-pyatspi at-spi2-core dbus dbus-x11 # the screen reader's view
+)
+
+# The default of tobrel_install_packages: everything scripts/test needs.
+TOBREL_PACKAGES=("${TOBREL_RUN_PACKAGES[@]}" "${TOBREL_TEST_PACKAGES[@]}")
+
+TOBREL_PROGRAMS=(Tobrel5 Pivra5_03 Pivra5_04 Pivra5_05 Pivra5_06 Pivra5_07 Pivra5_08 Pivra5_09 Pivra5_10)
 
 tobrel_missing_packages() {
   local p
-  for p in "${TOBREL_PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
   done
 }
 
+# tobrel_install_packages [PACKAGE...]: installs those of the packages (TOBREL_PACKAGES by
+# default) that are missing, and upgrades none that is already there.
 tobrel_install_packages() {
   local missing
-  missing=$(tobrel_missing_packages)
+  if [ $# -eq 0 ]; then set -- "${TOBREL_PACKAGES[@]}"; fi
+  missing=$(tobrel_missing_packages "$@")
   [ -z "$missing" ] && return 0
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
@@ -35,13 +54,25 @@ tobrel_install_packages() {
   echo "Installing:" $missing
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
   # shellcheck disable=SC2086
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends --no-upgrade $missing
 }
 
-# tobrel_build DIR [cmake options...]
+# tobrel_build DIR [cmake options...]: everything, the tests and the benchmarks included.
 tobrel_build() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake -S . -B "$dir" -G Ninja -DTOBREL_TESTS=ON "$@"
   cmake --build "$dir" --parallel
+}
+
+# tobrel_build_programs DIR: only the nine programs. A new build directory is configured
+# without the tests; one that scripts/test made keeps them, and only the programs are built.
+tobrel_build_programs() {
+  local dir=$1
+  if [ -f "$dir/CMakeCache.txt" ]; then
+    cmake -S . -B "$dir" >/dev/null
+  else
+    cmake -S . -B "$dir" -G Ninja -DTOBREL_TESTS=OFF
+  fi
+  cmake --build "$dir" --parallel --target "${TOBREL_PROGRAMS[@]}"
 }

@@ -1,29 +1,184 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package from a build tree and checks what a teacher's `apt install`
-# would put on the machine: the nine programs, their menu entries (valid, in the Education
-# and Math categories, each starting an installed program with an installed icon), the icons,
-# the metainfo (valid), and the Debian packages it depends on.
-# Usage: package_deb.sh BUILD_DIR
+# Builds the Debian package as a packager would, in a clean Debian 12 chroot that holds
+# only the build-essential packages and the Build-Depends, from the files a clone of the
+# source holds; then, in a second chroot with lintian, man and Xvfb added, checks it:
+# lintian --pedantic reports no error and no warning (and each info note left is explained
+# in the README), apt installs it, each menu entry's Exec line opens its window, `man`
+# shows the pages, and removing it leaves nothing. The files of the package are checked
+# too: nine programs, nine valid menu entries with their icon, a valid metainfo.
+#
+# The chroots are cached in /var/cache/tobrel/package-chroot/ (TOBREL_CHROOT_CACHE), keyed
+# by the suite, the mirror and the Build-Depends; every run works on overlays of them, so
+# the cache stays clean and runs may go on side by side.
+# Usage: package_deb.sh SOURCE_DIR
 set -uo pipefail
-build=$1
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli; do
-  command -v "$tool" >/dev/null || { echo "$tool is needed (packages cmake, dpkg-dev, desktop-file-utils, appstream)"; exit 77; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source_dir=$(cd "$1" && pwd)
+suite=bookworm
+cache=${TOBREL_CHROOT_CACHE:-/var/cache/tobrel/package-chroot}
+tools=(lintian man-db xvfb x11-utils)
+programs=(Tobrel5 Pivra5_03 Pivra5_04 Pivra5_05 Pivra5_06 Pivra5_07 Pivra5_08 Pivra5_09 Pivra5_10)
+
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
 fail() {
   echo "FAIL: $*"
   exit 1
 }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
-deb=$(ls "$work"/*.deb 2>/dev/null | head -n1)
-[ -n "$deb" ] || fail "no .deb made"
+[ "$(id -u)" = 0 ] || skip "a chroot needs root"
+# In mount and process namespaces of its own, the chroots' mounts and processes go with
+# the test however it ends, killed by CTest's timeout included.
+namespaces=(--mount --pid --fork --kill-child --propagation private)
+if [ -z "${TOBREL_PACKAGE_NAMESPACE:-}" ] && unshare "${namespaces[@]}" true 2>/dev/null; then
+  TOBREL_PACKAGE_NAMESPACE=1 exec unshare "${namespaces[@]}" "$0" "$@"
+fi
+# What a run killed before its clean-up left behind (never a live run's: they time out sooner).
+find /var/tmp -maxdepth 1 -name 'tobrel-package.*' -mmin +240 -exec rm -rf --one-file-system {} + 2>/dev/null
+for tool in debootstrap chroot mount flock sha256sum dpkg-deb desktop-file-validate appstreamcli file; do
+  command -v "$tool" >/dev/null || skip "$tool is missing (packages debootstrap, dpkg-dev, desktop-file-utils, appstream, file)"
+done
+grep -qw overlay /proc/filesystems || modprobe overlay 2>/dev/null
+grep -qw overlay /proc/filesystems || skip "the kernel has no overlay file system for the chroots"
+
+# The Debian mirror this machine's apt uses, and its security archive.
+mirror=$(sed -n 's/^URIs: *\([^ ]*\/debian\/\{0,1\}\) *$/\1/p; s/^deb  *\(\[[^]]*\] *\)\{0,1\}\([^ ]*\/debian\/\{0,1\}\) .*/\2/p' \
+  /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null | head -n1)
+mirror=${mirror:-http://deb.debian.org/debian}
+security=$(sed -n 's/^URIs: *\([^ ]*debian-security\/\{0,1\}\) *$/\1/p; s/^deb  *\(\[[^]]*\] *\)\{0,1\}\([^ ]*debian-security\/\{0,1\}\) .*/\2/p' \
+  /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null | head -n1)
+security=${security:-http://deb.debian.org/debian-security}
+
+build_depends=$(sed -n '/^Build-Depends:/,/^[^ ]/p' "$source_dir/debian/control" | grep -v '^#' | sed '$d')
+key=$(printf '%s\n' 2 "$suite" "$mirror" "$security" "$build_depends" | sha256sum | cut -c1-16)
+base=$cache/base-$key
+checks=$cache/checks-$key-$(printf '%s\n' "${tools[@]}" | sha256sum | cut -c1-8)
+
+work=$(mktemp -d /var/tmp/tobrel-package.XXXXXX)
+mounted=()
+pending=""
+# Never crosses into a mount point: a chroot's /dev is the machine's.
+remove() { rm -rf --one-file-system "$@"; }
+cleanup() {
+  local i
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -R -l "${mounted[i]}" 2>/dev/null; done
+  [ -n "$pending" ] && remove "$pending"*
+  remove "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+# in_chroot ROOT COMMAND...: runs a command in ROOT with a clean environment.
+in_chroot() {
+  local root=$1
+  shift
+  chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
+    DEBIAN_FRONTEND=noninteractive "$@"
+}
+
+# overlay ROOT LOWER...: mounts a writable ROOT over the read-only layers (top first), with
+# /proc, /dev and the host's name servers.
+overlay() {
+  local root=$1 lower
+  shift
+  lower=$(IFS=:; echo "$*")
+  mkdir -p "$root" "$root.upper" "$root.work"
+  mount -t overlay overlay -o "lowerdir=$lower,upperdir=$root.upper,workdir=$root.work" "$root" ||
+    return 1
+  mounted+=("$root")
+  mount -t proc proc "$root/proc" && mounted+=("$root/proc") || return 1
+  mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev" && mounted+=("$root/dev") || return 1
+  cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null
+  return 0
+}
+unmount() {
+  umount -R "$1" || return 1
+  unset 'mounted[-1]' 'mounted[-1]' 'mounted[-1]'
+}
+
+apt_in() {
+  in_chroot "$1" apt-get -q -o Dpkg::Use-Pty=0 "${@:2}"
+}
+
+# The base: debootstrap's minimal system, build-essential and the Build-Depends.
+make_base() {
+  local new=$cache/new-base-$key.$$
+  pending=$new
+  echo "Making the build chroot in $base (once for these Build-Depends)"
+  debootstrap --variant=minbase "$suite" "$new" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+    { tail -n 20 "$work/debootstrap.log"; return 1; }
+  cat >"$new/etc/apt/sources.list" <<EOF
+deb $mirror $suite main
+deb $mirror $suite-updates main
+deb $security $suite-security main
+EOF
+  # The machine's own apt settings (a proxy, an archive's validity dates) hold there too.
+  grep -l '^ *Acquire' /etc/apt/apt.conf.d/* 2>/dev/null | while read -r conf; do cp "$conf" "$new/etc/apt/apt.conf.d/"; done
+  printf '#!/bin/sh\nexit 101\n' >"$new/usr/sbin/policy-rc.d" && chmod +x "$new/usr/sbin/policy-rc.d"
+  mkdir -p "$new/tmp/source" && cp -r "$source_dir/debian" "$new/tmp/source/"
+  mount -t proc proc "$new/proc" && mounted+=("$new/proc")
+  cp -L /etc/resolv.conf "$new/etc/resolv.conf" 2>/dev/null
+  { apt_in "$new" update && apt_in "$new" build-dep -y --no-install-recommends /tmp/source && apt_in "$new" clean; } \
+    >"$work/base.log" 2>&1
+  local status=$?
+  umount "$new/proc" && unset 'mounted[-1]' || return 1
+  remove "$new/tmp/source" "$new/var/lib/apt/lists/"*_dists_* 2>/dev/null
+  [ $status = 0 ] || { tail -n 20 "$work/base.log"; return 1; }
+  mv "$new" "$base" && pending=""
+}
+
+# The checks layer over the base: lintian, man and an X server.
+make_checks() {
+  local new=$cache/new-checks-$key.$$
+  pending=$new
+  echo "Adding ${tools[*]} in $checks (once)"
+  overlay "$new" "$base" || return 1
+  { apt_in "$new" update && apt_in "$new" install -y --no-install-recommends "${tools[@]}" && apt_in "$new" clean; } \
+    >"$work/checks.log" 2>&1
+  local status=$?
+  unmount "$new" || return 1
+  [ $status = 0 ] || { tail -n 20 "$work/checks.log"; return 1; }
+  remove "$new.upper/etc/resolv.conf" "$new.upper/var/lib/apt/lists/"*_dists_* 2>/dev/null
+  mv "$new.upper" "$checks" && remove "$new" "$new.work" && pending=""
+}
+
+mkdir -p "$cache" || skip "cannot write $cache"
+exec 9>"$cache/.lock"
+flock 9
+[ -d "$base" ] || make_base || skip "no Debian 12 chroot could be made (see above)"
+[ -d "$checks" ] || make_checks || skip "the check tools could not be installed in the chroot (see above)"
+flock -u 9
+
+# The build, from the files a clone holds (with their changes not yet committed).
+build_root=$work/build
+overlay "$build_root" "$base" || skip "an overlay of the chroot could not be mounted"
+mkdir -p "$build_root/build/tobrel5"
+if git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1; then
+  git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+    (cd "$source_dir" && xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh) |
+    (cd "$source_dir" && tar --null -T - -cf -) | tar -xf - -C "$build_root/build/tobrel5" ||
+    fail "the source could not be copied"
+else
+  (cd "$source_dir" && tar --exclude='./build*' --exclude=./.git -cf - .) | tar -xf - -C "$build_root/build/tobrel5" ||
+    fail "the source could not be copied"
+fi
+jobs=$(nproc)
+[ "$jobs" -gt 4 ] && jobs=4
+echo "dpkg-buildpackage -us -uc -b in the build chroot ($jobs jobs)"
+in_chroot "$build_root" DEB_BUILD_OPTIONS="parallel=$jobs" sh -c 'cd /build/tobrel5 && dpkg-buildpackage -us -uc -b' \
+  >"$work/dpkg-buildpackage.log" 2>&1 || { tail -n 40 "$work/dpkg-buildpackage.log"; fail "dpkg-buildpackage"; }
+mkdir -p "$work/out"
+cp "$build_root"/build/*.deb "$build_root"/build/*.changes "$build_root"/build/*.buildinfo "$work/out/" ||
+  fail "dpkg-buildpackage made no package"
+unmount "$build_root"
+deb=$(ls "$work"/out/tobrel5_*.deb | head -n1)
+[ -f "$deb" ] || fail "no tobrel5 package among: $(ls "$work/out")"
+
+# What the package holds.
 dpkg-deb -x "$deb" "$work/root" || fail "the package does not unpack"
 root=$work/root/usr
-
-programs=(Tobrel5 Pivra5_03 Pivra5_04 Pivra5_05 Pivra5_06 Pivra5_07 Pivra5_08 Pivra5_09 Pivra5_10)
 [ "$(ls "$root/bin" | wc -l)" = 9 ] || fail "usr/bin holds: $(ls "$root/bin")"
 entries=("$root"/share/applications/*.desktop)
 [ "${#entries[@]}" = 9 ] || fail "${#entries[@]} menu entries instead of 9"
@@ -31,7 +186,6 @@ for program in "${programs[@]}"; do
   [ -x "$root/bin/$program" ] || fail "$program is not installed"
   grep -lx "Exec=$program" "${entries[@]}" >/dev/null || fail "no menu entry starts $program"
 done
-
 icon=""
 for entry in "${entries[@]}"; do
   desktop-file-validate "$entry" || fail "$(basename "$entry") is not valid"
@@ -46,18 +200,95 @@ for size in 16 24 32 48 64 128 256; do
   [ -f "$png" ] || fail "no $size x $size icon"
   file "$png" | grep -q "PNG image data, $size x $size" || fail "$png is not a $size x $size PNG"
 done
-
 metainfo=("$root"/share/metainfo/*.metainfo.xml)
 [ "${#metainfo[@]}" = 1 ] && [ -f "${metainfo[0]}" ] || fail "not one metainfo file"
-appstreamcli validate --no-net "${metainfo[0]}" || fail "the metainfo is not valid"
+appstreamcli validate --pedantic --no-net "${metainfo[0]}" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log"; fail "the metainfo is not valid"; }
+grep -q '^[EWIP]:' "$work/appstream.log" && { cat "$work/appstream.log"; fail "appstreamcli --pedantic has remarks"; }
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "${metainfo[0]}" || fail "the metainfo does not name the GPL"
+grep -q 'https\?://' "${metainfo[0]}" && fail "the metainfo names an address: $(grep -o 'https\?://[^<"]*' "${metainfo[0]}")"
 for entry in "${entries[@]}"; do
   grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "${metainfo[0]}" ||
     fail "the metainfo does not launch $(basename "$entry")"
 done
-[ "$(grep -c '<screenshot' "${metainfo[0]}")" -ge 1 ] || fail "the metainfo has no screenshot"
-
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-comic-neue fonts-liberation2 fonts-dejavu-core; do
   case ", $depends," in *", $package"[\ ,]*) ;; *) fail "the package does not depend on $package: $depends" ;; esac
 done
-echo "PASS: $(basename "$deb") installs 9 programs, 9 valid menu entries, the icons and a valid metainfo; depends on $depends"
+
+# lintian, apt install, the menu entries, man, apt remove.
+check_root=$work/check
+overlay "$check_root" "$checks" "$base" || skip "an overlay of the chroot could not be mounted"
+mkdir -p "$check_root/build" && cp "$work"/out/* "$check_root/build/"
+in_chroot "$check_root" sh -c 'cd /build && lintian --pedantic -I -E --show-overrides --tag-display-limit 0 *.changes' \
+  >"$work/lintian.log" 2>&1
+grep -v '^running with root privileges' "$work/lintian.log"
+grep -q '^[EWX]:\|^O:' "$work/lintian.log" && fail "lintian reports errors, warnings or overrides"
+for tag in $(sed -n 's/^[IP]: [^ ]*: \([^ ]*\).*/\1/p' "$work/lintian.log" | sort -u); do
+  grep -q "\`$tag\`" "$source_dir/README.md" || fail "lintian's note $tag is not explained in the README"
+done
+
+cat >"$check_root/build/check.sh" <<'EOF'
+set -u
+fail() { echo "FAIL: $*"; exit 1; }
+cd /build
+installed() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort; }
+find /usr /etc /opt -xdev | sort >/tmp/before
+installed >/tmp/packages-before
+apt-get -q -o Dpkg::Use-Pty=0 update >/tmp/apt.log 2>&1 &&
+  apt-get -q -o Dpkg::Use-Pty=0 install -y --no-install-recommends ./tobrel5_*.deb >>/tmp/apt.log 2>&1 ||
+  { tail -n 20 /tmp/apt.log; fail "apt install of the package"; }
+dpkg -L tobrel5 >/tmp/files
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>/tmp/display 2>/tmp/xvfb.log &
+xvfb=$!
+for _ in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
+[ -s /tmp/display ] || { cat /tmp/xvfb.log; fail "Xvfb did not start"; }
+export DISPLAY=:$(cat /tmp/display)
+entries=$(grep '^/usr/share/applications/.*\.desktop$' /tmp/files)
+[ "$(echo "$entries" | wc -l)" = 9 ] || fail "the package installs these menu entries: $entries"
+for entry in $entries; do
+  command=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ *%[a-zA-Z]//g')
+  case "$command" in Tobrel5) title="Tobrel 5e" ;; *) title=Pivra ;; esac
+  sh -c "exec $command" >/tmp/program.log 2>&1 &
+  pid=$!
+  shown=no
+  for _ in $(seq 300); do
+    kill -0 $pid 2>/dev/null || break
+    if xwininfo -root -tree 2>/dev/null | grep -q "\"$title\": ("; then shown=yes; break; fi
+    sleep 0.1
+  done
+  kill $pid 2>/dev/null; wait $pid 2>/dev/null
+  [ $shown = yes ] || { cat /tmp/program.log; fail "$(basename "$entry"): Exec=$command opened no window \"$title\""; }
+done
+kill $xvfb; wait $xvfb 2>/dev/null
+
+export MANWIDTH=80
+man Tobrel5 2>&1 | grep -q '^ *Tobrel5 - calcul mental' || { man Tobrel5 2>&1 | head; fail "man Tobrel5"; }
+for program in Pivra5_03 Pivra5_05 Pivra5_10; do
+  man "$program" 2>&1 | grep -q 'Pivra5_03,.*Pivra5_05' || { man "$program" 2>&1 | head; fail "man $program"; }
+  man "$program" 2>&1 | grep -q "^ *$program " || fail "man $program does not name $program"
+done
+man Tobrel5 2>&1 | grep -q '^CODE DE RETOUR' || fail "man Tobrel5 gives no exit status"
+
+apt-get -q -o Dpkg::Use-Pty=0 remove --autoremove -y tobrel5 >>/tmp/apt.log 2>&1 || { tail -n 20 /tmp/apt.log; fail "apt remove"; }
+dpkg-query -W -f='${db:Status-Status}\n' tobrel5 2>/dev/null | grep -qv '^not-installed$' &&
+  fail "tobrel5 is still known to dpkg: $(dpkg-query -W -f='${db:Status-Status}' tobrel5)"
+# A package that came with it may stay only when apt still wants it for one already there
+# (apt keeps every installed choice of an "a | b" dependency, here a font that
+# fontconfig-config accepts as well as DejaVu); then its files stay too, and nothing else.
+apt-get -s autoremove | grep '^Remv' && fail "apt remove --autoremove left packages to remove"
+kept=$(comm -13 /tmp/packages-before <(installed))
+find /usr /etc /opt -xdev | sort >/tmp/after
+for package in $kept; do dpkg -L "$package"; done | sort -u >/tmp/kept-files
+left=$(comm -13 /tmp/before /tmp/after | comm -23 - /tmp/kept-files)
+[ -z "$left" ] || fail "apt remove left: $left"
+while read -r path; do
+  [ -d "$path" ] && continue
+  [ -e "$path" ] || [ -L "$path" ] && fail "apt remove left $path"
+done </tmp/files
+echo "installed, 9 menu entries opened their window, man shows the pages, removed without a trace${kept:+ (apt keeps $(echo $kept), which another package accepts)}"
+EOF
+in_chroot "$check_root" bash /build/check.sh 2>&1 || fail "in the installed chroot (above)"
+unmount "$check_root"
+echo "PASS: $(basename "$deb") built in a clean Debian 12 chroot; lintian --pedantic: no error, no warning; depends on $depends"
