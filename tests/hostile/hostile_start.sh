@@ -62,11 +62,22 @@ left_behind() {
 tobrel_launch env -u XDG_RUNTIME_DIR "${environment[@]}" HOME="$home" TMPDIR="$tmp" \
   TOBREL_HOSTILE_MARK="$mark" "$program" "${arguments[@]}" 2>"$err"
 
-# ended: waits up to 30 s for the program to end by itself; its status is in `status`. A
+# wait_window: the window's id, waited for as long as the program runs (up to three rounds
+# of tobrel_wait_window): a machine that is busy, or the sanitizers, may take long to show it.
+wait_window() {
+  local round
+  for round in 1 2 3; do
+    tobrel_wait_window "$caption" && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+  done
+  return 1
+}
+
+# ended: waits up to 90 s for the program to end by itself; its status is in `status`. A
 # window that opens instead gets the key 1, as a pupil would press it, and fails the case.
 ended() {
   local i window
-  for i in $(seq 1 300); do
+  for i in $(seq 1 900); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid"
       status=$?
@@ -86,7 +97,7 @@ ended() {
 }
 
 if [ "$expect" = window ]; then
-  window=$(tobrel_wait_window "$caption") || fail "no window captioned '$caption'; stderr: $(cat "$err")"
+  window=$(wait_window) || fail "no window captioned '$caption'; stderr: $(cat "$err")"
   eval "$(tobrel_outer_geometry "$window")"
   size=${screen%x*}
   [ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,${size%x*},$((${size#*x} - 1))" ] ||
@@ -106,7 +117,7 @@ if [ "$expect" = window ]; then
   [ "$status" = 143 ] || fail "ended with status $status on SIGTERM"
   outcome="a whole window, the key 1 taken"
 else
-  ended || fail "still running after 30 s: $(cat "$err")"
+  ended || fail "still running after 90 s: $(cat "$err")"
   [ "$status" -lt 128 ] || fail "ended on signal $((status - 128)): $(cat "$err")"
   [ "$status" = "$expect" ] || fail "status $status instead of $expect: $(cat "$err")"
   [ "$(wc -l <"$err")" = 1 ] || fail "not one line on standard error but: $(cat "$err")"
