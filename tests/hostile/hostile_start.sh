@@ -16,6 +16,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 tobrel_need_x_tools
 
+work=$(mktemp -d)
+home=$work/home
+tmp=$work/tmp
+runtime=$work/runtime
+mkdir -m 700 "$home" "$tmp" "$runtime"
+
 # The cases: the screen, the arguments, the environment, and the expected end: `window`, or
 # a status and what the one line says after "PROGRAM : ".
 screen=1024x768x24
@@ -35,16 +41,13 @@ case $case_name in
   stray-argument) arguments=(extra); expect=2; says="argument en trop « extra »" ;;
   help-then-unknown) arguments=(--help --foo); expect=2; says="option inconnue « --foo »" ;;
   platform-from-environment) environment=(QT_QPA_PLATFORM=xcb); expect=window ;;
-  no-session-bus) environment=(-u DBUS_SESSION_BUS_ADDRESS); expect=window ;;
-  *) echo "unknown case $case_name"; exit 1 ;;
+  # A runtime directory of its own without a bus in it: not the machine's, which may hold one.
+  no-session-bus) environment=(-u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$runtime"); expect=window ;;
+  *) echo "unknown case $case_name"; rm -rf "$work"; exit 1 ;;
 esac
 
-tobrel_start_xvfb "$screen" || exit 1
+tobrel_start_xvfb "$screen" || { rm -rf "$work"; exit 1; }
 
-work=$(mktemp -d)
-home=$work/home
-tmp=$work/tmp
-mkdir -m 700 "$home" "$tmp"
 err=$work/stderr
 # Every process the program starts inherits this mark, even one that leaves its parent.
 mark=$$-$RANDOM$RANDOM
@@ -85,7 +88,7 @@ ended() {
     fi
     window=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n1 || true)
     if [ -n "$window" ]; then
-      xdotool key --window "$window" 1
+      xdotool key --window "$window" 1 2>/dev/null
       sleep 1
       kill -0 "$pid" 2>/dev/null && fail "a window opened instead of a refusal"
       wait "$pid"
@@ -106,7 +109,7 @@ if [ "$expect" = window ]; then
   sleep 0.5
   colours=$(import -window root -depth 8 png:- 2>/dev/null | convert png:- -format %k info:)
   [ "${colours:-0}" -ge 3 ] || fail "the screen shows $colours colours"
-  xdotool key --window "$window" 1
+  xdotool key --window "$window" 1 2>/dev/null
   sleep 1
   kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "ended with status $? after the key 1"; }
   tobrel_wait_window "$caption" >/dev/null || fail "the window went away after the key 1"
@@ -131,6 +134,6 @@ fi
 
 left=$(left_behind)
 [ -z "$left" ] || fail "left running: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
-written=$(find "$home" "$tmp" -mindepth 1 | head -n 5)
+written=$(find "$home" "$tmp" "$runtime" -mindepth 1 | head -n 5)
 [ -z "$written" ] || fail "wrote $written"
 echo "PASS: $name, $case_name: $outcome; nothing written or left running"
