@@ -61,7 +61,7 @@ std::string OneLine(const char* text)
 std::optional<std::string> WhyNothingCanBeDrawn()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return std::string("aucun écran n'est disponible (vérifie DISPLAY).");
+    if (screen == nullptr) return std::string("le système de fenêtres n'annonce aucun écran.");
     if (screen->depth() < 15) {
         return "l'écran n'a que " + std::to_string(screen->depth()) +
                " bits par pixel, il en faut au moins 15 (vérifie la profondeur de l'écran).";
