@@ -76,6 +76,14 @@ wait_window() {
   return 1
 }
 
+# For the message of a window that did not open: whether the X server still runs and answers.
+x_server_state() {
+  local running=no answers=no
+  kill -0 "$TOBREL_XVFB_PID" 2>/dev/null && running=yes
+  xdotool getdisplaygeometry >/dev/null 2>&1 && answers=yes
+  echo "X server $DISPLAY running: $running, answering: $answers"
+}
+
 # ended: waits up to 90 s for the program to end by itself; its status is in `status`. A
 # window that opens instead gets the key 1, as a pupil would press it, and fails the case.
 ended() {
@@ -100,7 +108,7 @@ ended() {
 }
 
 if [ "$expect" = window ]; then
-  window=$(wait_window) || fail "no window captioned '$caption'; stderr: $(cat "$err")"
+  window=$(wait_window) || fail "no window captioned '$caption' ($(x_server_state)); stderr: $(cat "$err")"
   eval "$(tobrel_outer_geometry "$window")"
   size=${screen%x*}
   [ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,${size%x*},$((${size#*x} - 1))" ] ||
