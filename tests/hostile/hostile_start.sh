@@ -68,8 +68,8 @@ tobrel_launch env -u XDG_RUNTIME_DIR "${environment[@]}" HOME="$home" TMPDIR="$t
 # wait_window: the window's id, waited for as long as the program runs (up to three rounds
 # of tobrel_wait_window): a machine that is busy, or the sanitizers, may take long to show it.
 wait_window() {
-  local round
-  for round in 1 2 3; do
+  local _
+  for _ in 1 2 3; do
     tobrel_wait_window "$caption" && return 0
     kill -0 "$pid" 2>/dev/null || return 1
   done
@@ -87,8 +87,8 @@ x_server_state() {
 # ended: waits up to 90 s for the program to end by itself; its status is in `status`. A
 # window that opens instead gets the key 1, as a pupil would press it, and fails the case.
 ended() {
-  local i window
-  for i in $(seq 1 900); do
+  local _ window
+  for _ in $(seq 1 900); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid"
       status=$?
@@ -126,7 +126,7 @@ if [ "$expect" = window ]; then
   wait "$pid"
   status=$?
   [ "$status" = 143 ] || fail "ended with status $status on SIGTERM"
-  outcome="a whole window, the key 1 taken"
+  outcome="a whole, painted window, still whole after the key 1"
 else
   ended || fail "still running after 90 s: $(cat "$err")"
   [ "$status" -lt 128 ] || fail "ended on signal $((status - 128)): $(cat "$err")"
