@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPixmap>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include "toolkit/detail/Accessibility.h"
 #include "toolkit/detail/FontSet.h"
 #include "toolkit/detail/QtBridge.h"
+#include "toolkit/detail/Session.h"
 
 #ifndef TOBREL_VERSION
 #define TOBREL_VERSION "0"
@@ -43,6 +46,31 @@ void RetientOuAbandonne(QtMsgType type, const QMessageLogContext&, const QString
     demarrage.retenus.emplace_back(type, message.toStdString());
 }
 
+// An argument as one printable line: a control character would break the message's line.
+std::string OneLine(const char* text)
+{
+    std::string line(text);
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return line;
+}
+
+// Qt paints a window through an image in the screen's format; on a screen whose format it
+// has none for (fewer than 15 bits per pixel: 8-bit palettes, grey levels), every painter
+// stays inactive and the controls' painting crashes. Such a screen is refused like no screen.
+std::optional<std::string> WhyNothingCanBeDrawn()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return std::string("le système de fenêtres n'annonce aucun écran.");
+    if (screen->depth() < 15) {
+        return "l'écran n'a que " + std::to_string(screen->depth()) +
+               " bits par pixel, il en faut au moins 15 (vérifie la profondeur de l'écran).";
+    }
+    // A pixmap takes the screen's own format, as a window's picture does.
+    if (QPixmap(1, 1).isNull()) return std::string("le format des couleurs de l'écran n'est pas pris en charge.");
+    return std::nullopt;
+}
+
 }  // namespace
 
 void RegisterFontSubstitutions()
@@ -53,19 +81,34 @@ void RegisterFontSubstitutions()
 
 std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramInfo& info)
 {
+    bool help = false;
+    bool version = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf(
-                "Usage : %s [--help] [--version]\n%s\n\n"
-                "  -h, --help     affiche cette aide\n"
-                "      --version  affiche la version\n",
-                info.name, info.summary);
-            return 0;
+        const char* argument = argv[i];
+        if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
+            help = true;
+        } else if (std::strcmp(argument, "--version") == 0) {
+            version = true;
+        } else {
+            // Nothing else reaches the program, Qt's own options (-reverse, -platform, ...)
+            // included: the platform is chosen through QT_QPA_PLATFORM.
+            const bool option = argument[0] == '-' && argument[1] != '\0';
+            std::fprintf(stderr, "%s : %s « %s » (%s --help donne la liste des options)\n", info.name,
+                         option ? "option inconnue" : "argument en trop", OneLine(argument).c_str(), info.name);
+            return 2;
         }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("%s %s\n", info.name, TOBREL_VERSION);
-            return 0;
-        }
+    }
+    if (help) {
+        std::printf(
+            "Usage : %s [--help] [--version]\n%s\n\n"
+            "  -h, --help     affiche cette aide\n"
+            "      --version  affiche la version\n",
+            info.name, info.summary);
+        return 0;
+    }
+    if (version) {
+        std::printf("%s %s\n", info.name, TOBREL_VERSION);
+        return 0;
     }
     return std::nullopt;
 }
@@ -74,9 +117,12 @@ Application::Application(int& argc, char** argv, const char* programName)
 {
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
     detail::UseFontSet(detail::ProgramFontSet());
+    detail::PrepareSession();
     demarrage.programme = programName;
     demarrage.precedent = qInstallMessageHandler(RetientOuAbandonne);
-    app_ = std::make_unique<QApplication>(argc, argv);
+    // Qt reads its own options from the command line it is given: it is given none.
+    qtArguments_ = {argc > 0 ? argv[0] : const_cast<char*>(programName), nullptr};
+    app_ = std::make_unique<QApplication>(qtArgumentCount_, qtArguments_.data());
     qInstallMessageHandler(demarrage.precedent);
     for (const auto& [type, texte] : std::exchange(demarrage.retenus, {})) {
         if (demarrage.precedent != nullptr) {
@@ -84,6 +130,12 @@ Application::Application(int& argc, char** argv, const char* programName)
         } else {
             std::fprintf(stderr, "%s\n", texte.c_str());
         }
+    }
+    if (const std::optional<std::string> raison = WhyNothingCanBeDrawn()) {
+        std::fprintf(stderr, "%s : impossible d'ouvrir une fenêtre : %s\n", programName, raison->c_str());
+        std::fflush(stderr);
+        app_.reset();
+        std::exit(1);
     }
     RegisterFontSubstitutions();
     detail::InstallAccessibility();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -17,13 +18,18 @@ struct ProgramInfo {
     const char* summary;  // one line saying what it is
 };
 
-// Answers --help and --version as command-line programs do, on standard output. Returns the
-// exit status when the program has nothing more to do, nothing when it should open its window.
+// Answers --help and --version as command-line programs do, on standard output; refuses any
+// other argument, Qt's own options included, with one line on standard error and status 2.
+// Returns the exit status when the program has nothing more to do, nothing when it should
+// open its window.
 std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramInfo& info);
 
 // The platform's application object, set up as the programs expect: fonts measured at 96
-// dots per inch, so that point sizes and twips agree, and the font substitutions. Without a
-// display to open windows on, it prints one line saying so and ends the process with status 1.
+// dots per inch, so that point sizes and twips agree, and the font substitutions. Qt is given
+// no command-line option (only the program's name); the platform is still chosen through
+// QT_QPA_PLATFORM. Without a display to open windows on, or on a screen nothing can be drawn
+// on (fewer than 15 bits per pixel), it prints one line saying so and ends the process with
+// status 1. Without a session bus it starts none (see detail/Session.h).
 class Application {
 public:
     Application(int& argc, char** argv, const char* programName = "");
@@ -35,6 +41,8 @@ public:
     int Run();
 
 private:
+    int qtArgumentCount_ = 1;
+    std::array<char*, 2> qtArguments_{};
     std::unique_ptr<QApplication> app_;
 };
 

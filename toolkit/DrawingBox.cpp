@@ -8,6 +8,7 @@
 
 #include "toolkit/detail/Accessibility.h"
 #include "toolkit/detail/QtBridge.h"
+#include "toolkit/detail/Screen.h"
 #include "toolkit/detail/Widgets.h"
 
 namespace toolkit {
@@ -216,7 +217,7 @@ void DrawingBox::ResizePicture()
     // back. What it keeps beyond its size is bounded by the screen, where a box asked for a
     // moment to be far larger than any screen is never shown at that size.
     QSize kept = image.deviceIndependentSize().toSize();
-    if (const QScreen* screen = Widget()->screen()) kept = kept.boundedTo(screen->size());
+    kept = kept.boundedTo(detail::UsableScreenSize(Widget()->screen()));
     const QSize size = PictureSize().expandedTo(kept);
     if (image.size() == size * ratio) return;
     QImage resized = NewPicture(size, ratio, Control::BackColor());
@@ -233,7 +234,7 @@ QImage& DrawingBox::Picture() const
         // As large as the picture would have grown since the first outline was drawn.
         QSize size = PictureSize();
         for (const detail::Outline& o : picture_->outlines) size = size.expandedTo(o.within.size());
-        if (const QScreen* screen = Widget()->screen()) size = size.boundedTo(screen->size()).expandedTo(PictureSize());
+        size = size.boundedTo(detail::UsableScreenSize(Widget()->screen())).expandedTo(PictureSize());
         image = NewPicture(size, Widget()->devicePixelRatioF(), Control::BackColor());
         if (!picture_->outlines.empty()) {
             QPainter painter(&image);

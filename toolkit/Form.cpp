@@ -11,6 +11,7 @@
 #include "toolkit/AnswerBox.h"
 #include "toolkit/Button.h"
 #include "toolkit/detail/QtBridge.h"
+#include "toolkit/detail/Screen.h"
 #include "toolkit/detail/Widgets.h"
 #include "toolkit/detail/WindowManager.h"
 
@@ -221,13 +222,13 @@ float Form::InnerHeight() const { return detail::ToTwips(HostWidget()->height())
 float Form::ScreenWidth()
 {
     if (screenOverrideWidth > 0) return screenOverrideWidth;
-    return MainScreen() ? detail::ToTwips(MainScreen()->geometry().width()) : 9600.0f;
+    return detail::ToTwips(detail::UsableScreenSize(MainScreen()).width());
 }
 
 float Form::ScreenHeight()
 {
     if (screenOverrideHeight > 0) return screenOverrideHeight;
-    return MainScreen() ? detail::ToTwips(MainScreen()->geometry().height()) : 7200.0f;
+    return detail::ToTwips(detail::UsableScreenSize(MainScreen()).height());
 }
 
 void Form::SetScreenSizeForTesting(float width, float height)

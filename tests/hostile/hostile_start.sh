@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# One start of a real program in a hostile environment, under its own Xvfb. Each case ends
+# either with a whole window (at 0,0, as wide as the screen and one pixel less high, painted,
+# still running after the key 1) or with one line on standard error and the status given;
+# never on a signal. In every case nothing is written under a private HOME or TMPDIR (Qt's
+# runtime directory would go there), no warning is printed with a window, and no process
+# the program started is left once it has ended.
+# Usage: hostile_start.sh PROGRAM CAPTION CASE
+set -uo pipefail
+program=$1
+caption=$2
+case_name=$3
+name=$(basename "$program")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+tobrel_need_x_tools
+
+work=$(mktemp -d)
+home=$work/home
+tmp=$work/tmp
+runtime=$work/runtime
+mkdir -m 700 "$home" "$tmp" "$runtime"
+
+# The cases: the screen, the arguments, the environment, and the expected end: `window`, or
+# a status and what the one line says after "PROGRAM : ".
+screen=1024x768x24
+arguments=()
+environment=()
+says=
+case $case_name in
+  8-bit-screen)  screen=1024x768x8; expect=1
+                 says="impossible d'ouvrir une fenêtre : l'écran n'a que 8 bits par pixel" ;;
+  16-bit-screen) screen=1024x768x16; expect=window ;;
+  reverse)       arguments=(-reverse); expect=2; says="option inconnue « -reverse »" ;;
+  qwindowgeometry) arguments=(-qwindowgeometry 10x10+5000+5000); expect=2
+                 says="option inconnue « -qwindowgeometry »" ;;
+  platform)      arguments=(-platform offscreen); expect=2; says="option inconnue « -platform »" ;;
+  style)         arguments=(-style=fusion); expect=2; says="option inconnue « -style=fusion »" ;;
+  unknown-option) arguments=(--foo); expect=2; says="option inconnue « --foo »" ;;
+  stray-argument) arguments=(extra); expect=2; says="argument en trop « extra »" ;;
+  help-then-unknown) arguments=(--help --foo); expect=2; says="option inconnue « --foo »" ;;
+  platform-from-environment) environment=(QT_QPA_PLATFORM=xcb); expect=window ;;
+  # A runtime directory of its own without a bus in it: not the machine's, which may hold one.
+  no-session-bus) environment=(-u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$runtime"); expect=window ;;
+  *) echo "unknown case $case_name"; rm -rf "$work"; exit 1 ;;
+esac
+
+tobrel_start_xvfb "$screen" || { rm -rf "$work"; exit 1; }
+
+err=$work/stderr
+# Every process the program starts inherits this mark, even one that leaves its parent.
+mark=$$-$RANDOM$RANDOM
+cleanup() {
+  local p
+  for p in $(left_behind); do kill "$p" 2>/dev/null; done
+  kill "${pid:-}" "$TOBREL_XVFB_PID" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+left_behind() {
+  grep -lzx "TOBREL_HOSTILE_MARK=$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true
+}
+
+tobrel_launch env -u XDG_RUNTIME_DIR "${environment[@]}" HOME="$home" TMPDIR="$tmp" \
+  TOBREL_HOSTILE_MARK="$mark" "$program" "${arguments[@]}" 2>"$err"
+
+# wait_window: the window's id, waited for as long as the program runs (up to three rounds
+# of tobrel_wait_window): a machine that is busy, or the sanitizers, may take long to show it.
+wait_window() {
+  local _
+  for _ in 1 2 3; do
+    tobrel_wait_window "$caption" && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+  done
+  return 1
+}
+
+# For the message of a window that did not open: whether the X server still runs and answers.
+x_server_state() {
+  local running=no answers=no
+  kill -0 "$TOBREL_XVFB_PID" 2>/dev/null && running=yes
+  xdotool getdisplaygeometry >/dev/null 2>&1 && answers=yes
+  echo "X server $DISPLAY running: $running, answering: $answers"
+}
+
+# ended: waits up to 90 s for the program to end by itself; its status is in `status`. A
+# window that opens instead gets the key 1, as a pupil would press it, and fails the case.
+ended() {
+  local _ window
+  for _ in $(seq 1 900); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      status=$?
+      return 0
+    fi
+    window=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n1 || true)
+    if [ -n "$window" ]; then
+      xdotool key --window "$window" 1 2>/dev/null
+      sleep 1
+      kill -0 "$pid" 2>/dev/null && fail "a window opened instead of a refusal"
+      wait "$pid"
+      fail "a window opened instead of a refusal, and the key 1 ended it with status $?"
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+if [ "$expect" = window ]; then
+  window=$(wait_window) || fail "no window captioned '$caption' ($(x_server_state)); stderr: $(cat "$err")"
+  eval "$(tobrel_outer_geometry "$window")"
+  size=${screen%x*}
+  [ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,${size%x*},$((${size#*x} - 1))" ] ||
+    fail "window ${WIDTH}x${HEIGHT} at $X,$Y on a $size screen"
+  # Painted: a window Qt cannot paint stays one colour.
+  sleep 0.5
+  colours=$(import -window root -depth 8 png:- 2>/dev/null | convert png:- -format %k info:)
+  [ "${colours:-0}" -ge 3 ] || fail "the screen shows $colours colours"
+  xdotool key --window "$window" 1 2>/dev/null
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "ended with status $? after the key 1"; }
+  tobrel_wait_window "$caption" >/dev/null || fail "the window went away after the key 1"
+  [ -s "$err" ] && fail "printed: $(cat "$err")"
+  kill -TERM "$pid"
+  wait "$pid"
+  status=$?
+  [ "$status" = 143 ] || fail "ended with status $status on SIGTERM"
+  outcome="a whole, painted window, still whole after the key 1"
+else
+  ended || fail "still running after 90 s: $(cat "$err")"
+  [ "$status" -lt 128 ] || fail "ended on signal $((status - 128)): $(cat "$err")"
+  [ "$status" = "$expect" ] || fail "status $status instead of $expect: $(cat "$err")"
+  [ "$(wc -l <"$err")" = 1 ] || fail "not one line on standard error but: $(cat "$err")"
+  line=$(cat "$err")
+  [[ $line == "$name : $says"* ]] || fail "said '$line'"
+  if [ "$expect" = 2 ]; then
+    [[ $line == *"$name --help"* ]] || fail "no --help hint in '$line'"
+  fi
+  outcome="status $status: $line"
+fi
+
+left=$(left_behind)
+[ -z "$left" ] || fail "left running: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
+written=$(find "$home" "$tmp" "$runtime" -mindepth 1 | head -n 5)
+[ -z "$written" ] || fail "wrote $written"
+echo "PASS: $name, $case_name: $outcome; nothing written or left running"
