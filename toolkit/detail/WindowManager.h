@@ -12,4 +12,10 @@ namespace toolkit::detail {
 // Does nothing before the window exists on the window system, nor off X11.
 void ForbidMovingAndResizing(QWidget* window);
 
+// Whether the window system places windows itself, so that a program cannot put its window
+// where it wants: a Wayland compositor, and X11 served by XWayland, whose window manager is
+// the compositor. A window that must fill the screen asks there for the full-screen or the
+// maximised state, and takes the size the compositor gives.
+bool PlacesWindowsItself();
+
 }  // namespace toolkit::detail
