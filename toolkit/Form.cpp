@@ -274,6 +274,7 @@ void Form::SetFilling(bool on)
     QWidget* w = HostWidget();
     filling_ = on;
     Qt::WindowStates states = w->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen);
+    fillGranted_ = false;
     if (on) {
         leavingFill_ = false;
         // A size the window cannot change would keep it from taking the screen's.
@@ -323,8 +324,10 @@ void Form::SystemChangedWindow()
     if (applying_) return;
     QWidget* w = HostWidget();
     const bool fillingState = (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
-    // The user took the window out of the state that filled the screen: an ordinary window now.
-    if (filling_ && !fillingState) filling_ = false;
+    // The user took the window out of the state that filled the screen: an ordinary window
+    // now. Before the window system first grants that state, it may report none.
+    if (filling_ && fillingState && w->isVisible()) fillGranted_ = true;
+    if (filling_ && fillGranted_ && !fillingState) filling_ = false;
     if (leavingFill_ && !fillingState && w->isVisible()) {
         // Out of that state the window system may give back the size the window had before;
         // the size the program asked for wins, once.

@@ -134,6 +134,7 @@ private:
     // the full-screen state (fixed border) or the maximised one instead, at the size the
     // window system gives; the program still sees it in the normal state.
     bool filling_ = false;
+    bool fillGranted_ = false;
     // Set when the program leaves that state, until the window system has taken it back:
     // the size the program asked for is then applied again.
     bool leavingFill_ = false;

@@ -3,6 +3,7 @@
 
 #include <xcb/xcb.h>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -49,19 +50,9 @@ bool PlacesWindowsItself()
     const QString platform = QGuiApplication::platformName();
     if (platform.startsWith(QStringLiteral("wayland"))) return true;
     if (platform != QStringLiteral("xcb")) return false;
-    // XWayland announces itself by an extension of its own name; the answer cannot change
-    // while the program runs.
-    static const bool xwayland = [] {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t* connection = x11 == nullptr ? nullptr : x11->connection();
-        if (connection == nullptr) return false;
-        const char name[] = "XWAYLAND";
-        const std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
-            xcb_query_extension_reply(connection, xcb_query_extension(connection, std::strlen(name), name), nullptr),
-            &std::free);
-        return reply && reply->present != 0;
-    }();
-    return xwayland;
+    // XWayland names the outputs of its screens after itself.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr && screen->name().startsWith(QStringLiteral("XWAYLAND"));
 }
 
 }  // namespace toolkit::detail
