@@ -325,9 +325,14 @@ void Form::SystemChangedWindow()
     QWidget* w = HostWidget();
     const bool fillingState = (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
     // The user took the window out of the state that filled the screen: an ordinary window
-    // now. Before the window system first grants that state, it may report none.
-    if (filling_ && fillingState && w->isVisible()) fillGranted_ = true;
-    if (filling_ && fillGranted_ && !fillingState) filling_ = false;
+    // now, of another size. Before the window system first grants that state, and while it
+    // changes it in steps (an X11 window manager, one direction after the other), it may
+    // report none for a moment.
+    if (filling_ && fillingState && w->isVisible()) {
+        fillGranted_ = true;
+        filledSize_ = w->size();
+    }
+    if (filling_ && fillGranted_ && !fillingState && w->size() != filledSize_) filling_ = false;
     if (leavingFill_ && !fillingState && w->isVisible()) {
         // Out of that state the window system may give back the size the window had before;
         // the size the program asked for wins, once.

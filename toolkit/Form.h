@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <QSize>
+
 #include "toolkit/Clock.h"
 #include "toolkit/Control.h"
 #include "toolkit/DrawingBox.h"
@@ -135,6 +137,7 @@ private:
     // window system gives; the program still sees it in the normal state.
     bool filling_ = false;
     bool fillGranted_ = false;
+    QSize filledSize_;
     // Set when the program leaves that state, until the window system has taken it back:
     // the size the program asked for is then applied again.
     bool leavingFill_ = false;

@@ -126,6 +126,9 @@ else
   if [ "$mode" = xwayland ]; then
     wait_for grep -q "Using public X11 display" "$work/compositor.log" || skip "mutter's XWayland did not start"
     xdisplay=$(grep -o "Using public X11 display :[0-9]*" "$work/compositor.log" | head -n1 | sed 's/.* //')
+    # Its clients are let in by a cookie that mutter writes for them.
+    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
+    export XAUTHORITY
   fi
 fi
 
