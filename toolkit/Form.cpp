@@ -293,13 +293,27 @@ void Form::ApplySize()
 {
     applying_ = true;
     QWidget* w = HostWidget();
-    const bool fill = CoversScreen();
+    bool fill = CoversScreen();
+    if (filling_ && !fill && w->isVisible()) {
+        // A correction of the shape alone (one side left as large as the window system made
+        // it) cannot be had in the state that fills the screen: the window keeps the state
+        // and its size, and the program lays it out as it is.
+        const int givenWidth = w->width() + FrameWidthPixels();
+        const int givenHeight = w->height() + FrameHeightPixels();
+        if (detail::ToPixels(width_) >= givenWidth || detail::ToPixels(height_) >= givenHeight) {
+            width_ = detail::ToTwips(givenWidth);
+            height_ = detail::ToTwips(givenHeight);
+            fill = true;
+        }
+    }
     if (fill != filling_) SetFilling(fill);
     const int width = std::max(1, detail::ToPixels(width_) - FrameWidthPixels());
     const int height = std::max(1, detail::ToPixels(height_) - FrameHeightPixels());
     if (filling_) {
         // Once shown, the window has the size the window system gives it.
         if (!w->isVisible()) w->resize(width, height);
+    } else if (leavingFill_ && detail::SizeWaitsForState()) {
+        // The size is applied once the window system has taken the state back.
     } else if ((w->minimumSize() == w->maximumSize() && w->minimumWidth() > 0) || fixed_) {
         w->setFixedSize(width, height);
     } else {
@@ -333,6 +347,9 @@ void Form::SystemChangedWindow()
         filledSize_ = w->size();
     }
     if (filling_ && fillGranted_ && !fillingState && w->size() != filledSize_) filling_ = false;
+    // What the window system reports before it has taken the state back is not the
+    // program's window any more.
+    if (leavingFill_ && fillingState && detail::SizeWaitsForState()) return;
     if (leavingFill_ && !fillingState && w->isVisible()) {
         // Out of that state the window system may give back the size the window had before;
         // the size the program asked for wins, once.

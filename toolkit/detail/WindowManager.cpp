@@ -44,6 +44,11 @@ void ForbidMovingAndResizing(QWidget* window)
     xcb_flush(connection);
 }
 
+bool SizeWaitsForState()
+{
+    return qGuiApp != nullptr && QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
 bool PlacesWindowsItself()
 {
     if (qGuiApp == nullptr) return false;

@@ -18,4 +18,9 @@ void ForbidMovingAndResizing(QWidget* window);
 // maximised state, and takes the size the compositor gives.
 bool PlacesWindowsItself();
 
+// Whether a window leaving the maximised or the full-screen state must wait until the
+// window system has taken that state back before it takes a size of its own (Wayland: a
+// size other than the one configured for the state is a protocol error).
+bool SizeWaitsForState();
+
 }  // namespace toolkit::detail
