@@ -159,7 +159,10 @@ void Form::SetFixedBorder(bool on)
     if (!on) flags |= Qt::WindowMinMaxButtonsHint;
     w->setWindowFlags(flags | Qt::CustomizeWindowHint);
     fixed_ = on;
-    if (on) {
+    if (filling_) {
+        // The flags may have changed the state the window asks for: full screen now.
+        SetFilling(true);
+    } else if (on) {
         w->setFixedSize(w->size());
         detail::ForbidMovingAndResizing(w);
     }
@@ -169,6 +172,8 @@ WindowState Form::State() const
 {
     const Qt::WindowStates s = HostWidget()->windowState();
     if (s.testFlag(Qt::WindowMinimized)) return WindowState::Minimized;
+    // The program asked for the screen's size, not for a state.
+    if (filling_) return WindowState::Normal;
     if (s.testFlag(Qt::WindowMaximized) || s.testFlag(Qt::WindowFullScreen)) return WindowState::Maximized;
     return WindowState::Normal;
 }
@@ -176,6 +181,10 @@ WindowState Form::State() const
 void Form::SetWindowState(WindowState state)
 {
     QWidget* w = HostWidget();
+    if (filling_) {
+        if (state == WindowState::Normal) return;
+        filling_ = false;
+    }
     switch (state) {
     case WindowState::Normal: w->setWindowState(Qt::WindowNoState); break;
     case WindowState::Minimized: w->setWindowState(Qt::WindowMinimized); break;
@@ -199,8 +208,22 @@ int Form::FrameHeightPixels() const
 float Form::Left() const { return detail::ToTwips(HostWidget()->frameGeometry().x()); }
 float Form::Top() const { return detail::ToTwips(HostWidget()->frameGeometry().y()); }
 
-void Form::SetLeft(float twips) { HostWidget()->move(detail::ToPixels(twips), HostWidget()->frameGeometry().y()); }
-void Form::SetTop(float twips) { HostWidget()->move(HostWidget()->frameGeometry().x(), detail::ToPixels(twips)); }
+void Form::SetLeft(float twips)
+{
+    placeX_ = detail::ToPixels(twips);
+    placeY_ = HostWidget()->frameGeometry().y();
+    placed_ = true;
+    // A window that fills the screen stands where the window system put it.
+    if (!filling_) HostWidget()->move(placeX_, placeY_);
+}
+
+void Form::SetTop(float twips)
+{
+    placeX_ = HostWidget()->frameGeometry().x();
+    placeY_ = detail::ToPixels(twips);
+    placed_ = true;
+    if (!filling_) HostWidget()->move(placeX_, placeY_);
+}
 
 void Form::SetWidth(float twips)
 {
@@ -237,13 +260,62 @@ void Form::SetScreenSizeForTesting(float width, float height)
     screenOverrideHeight = height;
 }
 
+// A window as large as the screen (the height may be one pixel short, as the programs ask)
+// asks for the state that fills it where the window system places windows itself.
+bool Form::CoversScreen() const
+{
+    const QScreen* screen = MainScreen();
+    if (screen == nullptr || !detail::PlacesWindowsItself()) return false;
+    return detail::ToPixels(width_) >= screen->geometry().width() &&
+           detail::ToPixels(height_ + TwipsPerPixel) >= screen->geometry().height();
+}
+
+void Form::SetFilling(bool on)
+{
+    QWidget* w = HostWidget();
+    filling_ = on;
+    Qt::WindowStates states = w->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen);
+    fillGranted_ = false;
+    if (on) {
+        leavingFill_ = false;
+        // A size the window cannot change would keep it from taking the screen's.
+        w->setMinimumSize(0, 0);
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Shown to a whole class, a window of fixed border has nothing else on the screen,
+        // no title bar, and cannot be moved; the other one keeps its frame.
+        states |= fixed_ ? Qt::WindowFullScreen : Qt::WindowMaximized;
+    } else {
+        leavingFill_ = w->isVisible();
+    }
+    if (states != w->windowState()) w->setWindowState(states);
+}
+
 void Form::ApplySize()
 {
     applying_ = true;
     QWidget* w = HostWidget();
+    bool fill = CoversScreen();
+    if (filling_ && !fill && w->isVisible()) {
+        // A correction of the shape alone (one side left as large as the window system made
+        // it) cannot be had in the state that fills the screen: the window keeps the state
+        // and its size, and the program lays it out as it is.
+        const int givenWidth = w->width() + FrameWidthPixels();
+        const int givenHeight = w->height() + FrameHeightPixels();
+        if (detail::ToPixels(width_) >= givenWidth || detail::ToPixels(height_) >= givenHeight) {
+            width_ = detail::ToTwips(givenWidth);
+            height_ = detail::ToTwips(givenHeight);
+            fill = true;
+        }
+    }
+    if (fill != filling_) SetFilling(fill);
     const int width = std::max(1, detail::ToPixels(width_) - FrameWidthPixels());
     const int height = std::max(1, detail::ToPixels(height_) - FrameHeightPixels());
-    if (w->minimumSize() == w->maximumSize() && w->minimumWidth() > 0) {
+    if (filling_) {
+        // Once shown, the window has the size the window system gives it.
+        if (!w->isVisible()) w->resize(width, height);
+    } else if (leavingFill_ && detail::SizeWaitsForState()) {
+        // The size is applied once the window system has taken the state back.
+    } else if ((w->minimumSize() == w->maximumSize() && w->minimumWidth() > 0) || fixed_) {
         w->setFixedSize(width, height);
     } else {
         w->resize(width, height);
@@ -264,7 +336,32 @@ void Form::RunResize()
 
 void Form::SystemChangedWindow()
 {
-    if (applying_ || Current() == handled_) return;
+    if (applying_) return;
+    QWidget* w = HostWidget();
+    const bool fillingState = (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+    // The user took the window out of the state that filled the screen: an ordinary window
+    // now, of another size. Before the window system first grants that state, and while it
+    // changes it in steps (an X11 window manager, one direction after the other), it may
+    // report none for a moment.
+    if (filling_ && fillingState && w->isVisible()) {
+        fillGranted_ = true;
+        filledSize_ = w->size();
+    }
+    if (filling_ && fillGranted_ && !fillingState && w->size() != filledSize_) filling_ = false;
+    // What the window system reports before it has taken the state back is not the
+    // program's window any more.
+    if (leavingFill_ && fillingState && detail::SizeWaitsForState()) return;
+    if (leavingFill_ && !fillingState && w->isVisible()) {
+        // Out of that state the window system may give back the size the window had before;
+        // the size the program asked for wins, once.
+        leavingFill_ = false;
+        if (w->width() + FrameWidthPixels() != detail::ToPixels(width_) ||
+            w->height() + FrameHeightPixels() != detail::ToPixels(height_)) {
+            ApplySize();
+            return;
+        }
+    }
+    if (Current() == handled_) return;
     width_ = detail::ToTwips(HostWidget()->width() + FrameWidthPixels());
     height_ = detail::ToTwips(HostWidget()->height() + FrameHeightPixels());
     RunResize();
@@ -274,19 +371,25 @@ void Form::SystemChangedWindow()
 // the inner area becomes what the frame leaves; the program lays the window out again.
 void Form::FrameMayHaveChanged()
 {
-    if (applying_ || !HostWidget()->isVisible() || State() != WindowState::Normal) return;
-    if (FrameWidthPixels() == frameWidth_ && FrameHeightPixels() == frameHeight_) return;
-    const QPoint place = HostWidget()->frameGeometry().topLeft();
-    ApplySize();
-    // The frame now counts in the window's place as well: its outer corner stays where it was set.
-    if (HostWidget()->frameGeometry().topLeft() != place) HostWidget()->move(place);
-    RunResize();
+    QWidget* w = HostWidget();
+    if (applying_ || filling_ || !w->isVisible() || State() != WindowState::Normal) return;
+    if (FrameWidthPixels() != frameWidth_ || FrameHeightPixels() != frameHeight_) {
+        const QPoint place = w->frameGeometry().topLeft();
+        ApplySize();
+        // The frame now counts in the window's place as well: its outer corner stays where it was set.
+        if (w->frameGeometry().topLeft() != place) w->move(place);
+        RunResize();
+        return;
+    }
+    // Only the program moves a window of fixed border: a move by another program, or by a
+    // window manager that places windows itself, is undone.
+    if (fixed_ && placed_ && w->frameGeometry().topLeft() != QPoint(placeX_, placeY_)) w->move(placeX_, placeY_);
 }
 
 void Form::Show()
 {
     // The window's own hints go to the window system before it is mapped.
-    if (fixed_) {
+    if (fixed_ && !filling_) {
         HostWidget()->winId();
         detail::ForbidMovingAndResizing(HostWidget());
     }

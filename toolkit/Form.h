@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <QSize>
+
 #include "toolkit/Clock.h"
 #include "toolkit/Control.h"
 #include "toolkit/DrawingBox.h"
@@ -110,6 +112,8 @@ private:
         friend bool operator==(const Handled&, const Handled&) = default;
     };
     void ApplySize();
+    bool CoversScreen() const;
+    void SetFilling(bool on);
     void RunResize();
     void SystemChangedWindow();
     void FrameMayHaveChanged();
@@ -128,6 +132,19 @@ private:
     // only once the window is on screen.
     int frameWidth_ = 0, frameHeight_ = 0;
     bool fixed_ = false;
+    // Where the window system places windows itself, a window as large as the screen is in
+    // the full-screen state (fixed border) or the maximised one instead, at the size the
+    // window system gives; the program still sees it in the normal state.
+    bool filling_ = false;
+    bool fillGranted_ = false;
+    QSize filledSize_;
+    // Set when the program leaves that state, until the window system has taken it back:
+    // the size the program asked for is then applied again.
+    bool leavingFill_ = false;
+    // The outer corner the program put the window at, in pixels; a window of fixed border
+    // is brought back there when something else moves it.
+    int placeX_ = 0, placeY_ = 0;
+    bool placed_ = false;
     bool applying_ = false;
     bool shownOnce_ = false;
     bool waiting_ = false;

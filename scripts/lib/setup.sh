@@ -6,6 +6,7 @@
 TOBREL_RUN_PACKAGES=(
   cmake ninja-build g++ pkgconf
   qt6-base-dev libxcb1-dev libfontconfig-dev
+  qt6-wayland                  # native on a Wayland session
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
 )
 
@@ -21,6 +22,7 @@ TOBREL_TEST_PACKAGES=(
   dpkg-dev file
   debootstrap                  # the Debian package, built in a clean chroot
   python3-pyatspi at-spi2-core dbus dbus-x11 # the screen reader's view
+  mutter weston xwayland       # end-to-end: GNOME's and weston's compositors
 )
 
 # The default of tobrel_install_packages: everything scripts/test needs.

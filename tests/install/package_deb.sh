@@ -212,7 +212,7 @@ for entry in "${entries[@]}"; do
     fail "the metainfo does not launch $(basename "$entry")"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-comic-neue fonts-liberation2 fonts-dejavu-core; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland fonts-comic-neue fonts-liberation2 fonts-dejavu-core; do
   case ", $depends," in *", $package"[\ ,]*) ;; *) fail "the package does not depend on $package: $depends" ;; esac
 done
 

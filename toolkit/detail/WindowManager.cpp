@@ -3,6 +3,7 @@
 
 #include <xcb/xcb.h>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -41,6 +42,22 @@ void ForbidMovingAndResizing(QWidget* window)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->internalWinId()),
                         atom->atom, atom->atom, 32, hints.size(), hints.data());
     xcb_flush(connection);
+}
+
+bool SizeWaitsForState()
+{
+    return qGuiApp != nullptr && QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+bool PlacesWindowsItself()
+{
+    if (qGuiApp == nullptr) return false;
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QStringLiteral("wayland"))) return true;
+    if (platform != QStringLiteral("xcb")) return false;
+    // XWayland names the outputs of its screens after itself.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr && screen->name().startsWith(QStringLiteral("XWAYLAND"));
 }
 
 }  // namespace toolkit::detail

@@ -1,0 +1,252 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# compositor.sh COMPOSITOR MODE SIZE TOBREL5 DRILL [SHOTS]
+#   COMPOSITOR  weston (its headless backend) or mutter (GNOME's compositor)
+#   MODE        wayland (Qt's Wayland platform) or xwayland (Qt's X11 platform on the
+#               compositor's XWayland)
+#   SIZE        the compositor's screen, e.g. 1024x768
+# Starts Tobrel5 and a drill on the compositor and reads the pixels of its screenshots: each
+# window whole on the screen with its bands or its time bar, keys reaching it, the drill
+# covering the screen and staying there when something tries to move it. The screenshots
+# are kept in SHOTS (default: a temporary directory, removed at the end).
+#
+# weston's screenshots come from its own screenshooter (weston --debug). mutter runs nested
+# in a private Xvfb: its output is then an X window whose pixels are read with import, and
+# keys and the mouse reach it as a seat's input. weston's headless backend has no input
+# device at all, so there keys and moves are sent through XWayland only, and no click.
+set -uo pipefail
+
+compositor=$1 mode=$2 size=$3 tobrel=$4 drill=$5
+here=$(cd "$(dirname "$0")" && pwd)
+width=${size%x*} height=${size#*x}
+check() { python3 "$here/screen_check.py" "$@"; }
+
+# --- What the test needs: installed when missing and possible, else the test is skipped.
+case $compositor in
+  weston) needs=(weston:weston) ;;
+  mutter) needs=(mutter:mutter Xvfb:xvfb dbus-run-session:dbus) ;;
+  *) echo "unknown compositor $compositor" && exit 2 ;;
+esac
+needs+=(xdotool:xdotool import:imagemagick python3:python3)
+[ "$mode" = xwayland ] && needs+=(Xwayland:xwayland)
+missing=()
+for need in "${needs[@]}"; do command -v "${need%%:*}" >/dev/null || missing+=("${need#*:}"); done
+plugin=$(find /usr/lib/*/qt6/plugins/platforms -name 'libqwayland-generic.so' 2>/dev/null | head -n1)
+[ "$mode" = wayland ] && [ -z "$plugin" ] && missing+=(qt6-wayland)
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends --no-upgrade "${missing[@]}" >/dev/null 2>&1 ||
+      { echo "could not install ${missing[*]} for the $compositor test" && exit 77; }
+  else
+    echo "the $compositor test needs the packages ${missing[*]} (not root, not installed)"
+    exit 77
+  fi
+fi
+
+work=$(mktemp -d)
+shots=${6:-$work/shots}
+mkdir -p "$shots"
+export XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+started=()
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  local p
+  for p in "${started[@]}"; do kill -- "-$p" 2>/dev/null || kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  [ -z "${6:-}" ] && rm -rf "$work"
+  rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL ($compositor, $mode, $size): $*"
+  [ -f "$work/compositor.log" ] && tail -n 12 "$work/compositor.log"
+  [ -s "$work/program.log" ] && tail -n 5 "$work/program.log"
+  cp "$work"/*.log "$shots/" 2>/dev/null
+  exit 1
+}
+skip() {
+  echo "$compositor cannot run here: $*"
+  exit 77
+}
+
+# waits up to 30 s for a condition given as a command.
+wait_for() {
+  local i
+  for i in $(seq 1 300); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+socket=wayland-tobrel
+
+# --- The compositor.
+if [ "$compositor" = weston ]; then
+  options=(--backend=headless-backend.so --use-pixman --width="$width" --height="$height" --socket="$socket"
+    --debug --idle-time=0 --log="$work/compositor.log")
+  [ "$mode" = xwayland ] && options+=(--xwayland)
+  setsid weston "${options[@]}" </dev/null >/dev/null 2>&1 &
+  started+=($!)
+  wait_for test -S "$XDG_RUNTIME_DIR/$socket" || skip "weston did not start ($(tail -n 3 "$work/compositor.log" 2>/dev/null))"
+  # The shell draws its panel once it runs.
+  wait_for grep -q "launching '.*weston-desktop-shell'" "$work/compositor.log" || skip "weston's shell did not start"
+  shoot() {
+    local file=$shots/$1.png before
+    before=$(ls "$work"/shooter 2>/dev/null | wc -l)
+    mkdir -p "$work/shooter"
+    (cd "$work/shooter" && WAYLAND_DISPLAY=$socket timeout 20 weston-screenshooter >/dev/null 2>&1) ||
+      fail "weston's screenshooter did not answer"
+    mv "$(ls -t "$work"/shooter/*.png | head -n1)" "$file" || fail "no screenshot"
+  }
+  if [ "$mode" = xwayland ]; then
+    wait_for grep -q "xserver listening on display" "$work/compositor.log" || skip "weston's XWayland did not start"
+    xdisplay=$(grep -o "xserver listening on display :[0-9]*" "$work/compositor.log" | head -n1 | sed 's/.* //')
+  fi
+else
+  fd_file=$work/display
+  setsid Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$fd_file" </dev/null >/dev/null 2>&1 &
+  started+=($!)
+  wait_for test -s "$fd_file" || skip "Xvfb did not start"
+  host=":$(head -n1 "$fd_file")"
+  options=(--nested --wayland --wayland-display "$socket")
+  [ "$mode" = wayland ] && options+=(--no-x11)
+  DISPLAY=$host MUTTER_DEBUG_DUMMY_MODE_SPECS=$size setsid dbus-run-session -- mutter "${options[@]}" \
+    </dev/null >"$work/compositor.log" 2>&1 &
+  started+=($!)
+  wait_for test -S "$XDG_RUNTIME_DIR/$socket" || skip "mutter did not start ($(tail -n 3 "$work/compositor.log"))"
+  mutter_window() { DISPLAY=$host xwininfo -root -children 2>/dev/null | awk '$2 == "\"mutter\":" { print $1; exit }'; }
+  has_mutter_window() { [ -n "$(mutter_window)" ]; }
+  wait_for has_mutter_window || skip "mutter showed no output window"
+  output=$(mutter_window)
+  shoot() { DISPLAY=$host import -window "$output" "$shots/$1.png" 2>/dev/null || fail "no screenshot"; }
+  # Input as a seat of the compositor: the host server's keyboard and mouse.
+  host_do() { DISPLAY=$host xdotool "$@"; }
+  if [ "$mode" = xwayland ]; then
+    wait_for grep -q "Using public X11 display" "$work/compositor.log" || skip "mutter's XWayland did not start"
+    xdisplay=$(grep -o "Using public X11 display :[0-9]*" "$work/compositor.log" | head -n1 | sed 's/.* //')
+    # Its clients are let in by a cookie that mutter writes for them.
+    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
+    export XAUTHORITY
+  fi
+fi
+
+if [ "$mode" = xwayland ]; then
+  # XWayland may end with its last client and start again with the next one; a client that
+  # stays connected keeps one server for the whole test.
+  DISPLAY=$xdisplay setsid xprop -root -spy >/dev/null 2>&1 </dev/null &
+  started+=($!)
+  x_up() { DISPLAY=$xdisplay xprop -root >/dev/null 2>&1; }
+  wait_for x_up || skip "XWayland does not answer on $xdisplay"
+fi
+if [ "$mode" = wayland ]; then
+  run_env=(env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland)
+else
+  run_env=(env -u WAYLAND_DISPLAY DISPLAY="$xdisplay" QT_QPA_PLATFORM=xcb)
+  x_window() { DISPLAY=$xdisplay xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+  has_x_window() { [ -n "$(x_window "$1")" ]; }
+fi
+
+# start PROGRAM NAME CHECK: starts it and waits until the screen shows its window as CHECK
+# of screen_check.py expects it (up to 60 s on a busy machine), then until it is still.
+start() {
+  "${run_env[@]}" "$1" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  if [ "$mode" = xwayland ]; then
+    wait_for has_x_window "$2" || fail "$2 did not open its window"
+    window=$(x_window "$2")
+  fi
+  local i
+  for i in $(seq 1 60); do
+    sleep 1
+    shoot start
+    check "$3" "$shots/start.png" >/dev/null && break
+  done
+  rm -f "$shots/start.png"
+  settle
+}
+stop() {
+  kill "$program_pid" 2>/dev/null
+  wait "$program_pid" 2>/dev/null
+  program_pid=
+}
+# Lets the compositor and the program finish what they were doing: the screen is shot until
+# two shots in a row are the same.
+settle() {
+  local i
+  sleep 1
+  shoot settle-a
+  for i in $(seq 1 20); do
+    sleep 0.5
+    shoot settle-b
+    cmp -s "$shots/settle-a.png" "$shots/settle-b.png" && break
+    mv "$shots/settle-b.png" "$shots/settle-a.png"
+  done
+  rm -f "$shots"/settle-*.png
+}
+# key KEY: a key press and release reaching the program.
+key() {
+  if [ "$compositor" = mutter ]; then
+    host_do windowfocus --sync "$output" key "$1"
+  elif [ "$mode" = xwayland ]; then
+    DISPLAY=$xdisplay xdotool key --window "$window" "$1"
+  else
+    return 1
+  fi
+  settle
+}
+input=yes
+[ "$compositor" = weston ] && [ "$mode" = wayland ] && input=no
+
+# --- Tobrel5: the menu whole on the screen; a digit starts the activity, its time bar shows.
+start "$tobrel" "Tobrel 5e" tobrel
+shoot tobrel-menu
+check tobrel "$shots/tobrel-menu.png" || fail "Tobrel5's menu"
+if [ "$input" = yes ]; then
+  key 1
+  shoot tobrel-activite
+  check activity "$shots/tobrel-activite.png" || fail "Tobrel5's first activity after the key 1"
+  check differ "$shots/tobrel-menu.png" "$shots/tobrel-activite.png" >/dev/null || fail "the key 1 changed nothing"
+fi
+stop
+
+# --- A drill: the example covers the screen; C shows a question; nothing moves it; a click
+# on its start text starts the timed run, whose time bar is whole on the screen.
+start "$drill" "Pivra" drill
+shoot drill-exemple
+where=$(check drill "$shots/drill-exemple.png") || fail "the drill's example: $where"
+if [ "$input" = yes ]; then
+  read -r click_x click_y <<<"$where"
+  if [ "$mode" = xwayland ]; then
+    DISPLAY=$xdisplay xdotool windowmove "$window" 200 150
+    settle
+    shoot drill-deplace
+    check cover "$shots/drill-deplace.png" >/dev/null || fail "the drill was moved by another program"
+  fi
+  if [ "$compositor" = mutter ]; then
+    # A window is dragged by its title bar or, anywhere, with the Super key held down.
+    host_do mousemove --window "$output" "$((width / 2))" 4 mousedown 1 mousemove --window "$output" \
+      "$((width / 2 + 150))" 200 mouseup 1
+    host_do keydown super mousemove --window "$output" "$((width / 2))" "$((height / 2))" mousedown 1 \
+      mousemove --window "$output" "$((width / 2 + 150))" "$((height / 2 + 120))" mouseup 1 keyup super
+    settle
+    shoot drill-tire
+    check cover "$shots/drill-tire.png" >/dev/null || fail "the drill was dragged away"
+  fi
+  key c
+  shoot drill-question
+  check cover "$shots/drill-question.png" >/dev/null || fail "the drill's question"
+  check differ "$shots/drill-exemple.png" "$shots/drill-question.png" >/dev/null || fail "the key C changed nothing"
+fi
+# weston's headless backend has no pointer, and its XWayland cannot take one from XTEST.
+if [ "$compositor" = mutter ]; then
+  stop
+  start "$drill" "Pivra" drill
+  host_do mousemove --window "$output" "$click_x" "$click_y" click 1
+  settle
+  shoot drill-barre
+  check drillbar "$shots/drill-barre.png" || fail "the drill's timed run"
+fi
+stop
+echo "ok: $compositor, $mode, $size"
