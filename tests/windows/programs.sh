@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows programs under Wine on a private Xvfb, bare or under openbox (TOBREL_WM=openbox):
+# - Tobrel5 stands whole on the screen and fills it; key 1 starts activity 1, whose question
+#   (a sum of two decimals) is read from the screen; a wrong answer gets the correction,
+#   which gives the sum of the two numbers read; Escape twice ends it with status 0;
+# - a drill shows its example, then with C its first question; Alt+F4, Windows' key to
+#   close a window, ends it with status 0 (the drills have no key of their own to end);
+# - every program of the nine ends with status 0 (Tobrel5 on Escape, the drills on Alt+F4);
+# - none of them writes anything into the prefix (the registry included).
+# Usage: programs.sh BUILD_DIR, with WINEPREFIX a prefix made by tobrel_wine_prefix.
+set -uo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+source "$here/wine.sh"
+tobrel_need_x_tools
+tobrel_need_wine
+command -v tesseract >/dev/null || { echo "tesseract is needed (package tesseract-ocr)"; exit 77; }
+[ -n "${WINEPREFIX:-}" ] || { echo "FAIL: no WINEPREFIX"; exit 1; }
+tobrel_start_xvfb 1024x768x24 || exit 1
+mode=${TOBREL_WM:-bare}
+shots=$(mktemp -d)
+trap '"$WINESERVER" -k 2>/dev/null; kill ${TOBREL_WM_PID:-} "$TOBREL_XVFB_PID" 2>/dev/null; rm -rf "$shots"' EXIT
+
+# Wine's own start on this display (its desktop process, the display's registry keys) is
+# made once, before the state of the prefix is taken.
+"$WINE" cmd /c exit 0 >/dev/null 2>&1
+"$WINESERVER" -w
+before=$(tobrel_wine_state)
+
+# read_screen NAME: the whole screen as tesseract reads it, enlarged twice for small text.
+read_screen() {
+  import -window root "$shots/$1.png" &&
+    convert "$shots/$1.png" -resize 200% -colorspace Gray "$shots/$1-big.png" &&
+    tesseract "$shots/$1-big.png" - 2>/dev/null
+}
+
+# wait_for_text NAME PATTERN: reads the screen until PATTERN (grep -E) is in it (up to 20 s).
+wait_for_text() {
+  local name=$1 pattern=$2 text
+  for _ in $(seq 1 40); do
+    text=$(read_screen "$name")
+    if grep -qE "$pattern" <<<"$text"; then
+      echo "$text"
+      return 0
+    fi
+    sleep 0.5
+  done
+  echo "$text" >"$shots/$name.txt"
+  return 1
+}
+
+# check_placement WINDOW: the window, its frame included, is whole on the screen and fills it.
+check_placement() {
+  eval "$(tobrel_outer_geometry "$1")"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 768 ] ||
+    fail "$mode: window at $X,$Y, ${WIDTH}x$HEIGHT, not whole on the 1024x768 screen"
+  [ "$WIDTH" -ge 1000 ] && [ "$HEIGHT" -ge 700 ] ||
+    fail "$mode: window of ${WIDTH}x$HEIGHT does not fill the 1024x768 screen"
+}
+
+# --- Tobrel5: one question of activity 1 -------------------------------------------------
+tobrel_launch "$WINE" "$build/apps/Tobrel5.exe"
+window=$(tobrel_wait_window "Tobrel 5e") || fail "$mode: no window captioned 'Tobrel 5e'"
+check_placement "$window"
+wait_for_text menu 'Somme de deux' >/dev/null || fail "$mode: the menu does not show activity 1"
+xdotool mousemove 1 1
+xdotool key --window "$window" 1
+question=$(wait_for_text question 'Calcule la somme') || fail "$mode: key 1 did not show a question of activity 1"
+# "2,6 + 0,15 =": each term has at most two decimals.
+[[ $question =~ ([0-9]+,[0-9]+|[0-9]+)\ *\+\ *([0-9]+,[0-9]+|[0-9]+)\ *= ]] ||
+  fail "$mode: no sum read in the question: $(tr '\n' ' ' <<<"$question")"
+a=${BASH_REMATCH[1]}
+b=${BASH_REMATCH[2]}
+sum=$(python3 -c "import sys; from decimal import Decimal as D; s=D(sys.argv[1].replace(',','.'))+D(sys.argv[2].replace(',','.')); print(str(s.normalize() if s != s.to_integral() else s.quantize(D(1))).replace('.',','))" "$a" "$b")
+# 0 is never the sum of two of these decimals.
+xdotool key --window "$window" shift+0
+sleep 0.3
+xdotool key --window "$window" Return
+correction=$(wait_for_text correction 'bonne r.ponse') || fail "$mode: a wrong answer did not get the correction"
+grep -qE "donc $sum\b" <<<"$correction" ||
+  fail "$mode: the correction of $a + $b does not end on $sum: $(tr '\n' ' ' <<<"$correction")"
+xdotool key --window "$window" Escape
+wait_for_text back 'Somme de deux' >/dev/null || fail "$mode: Escape did not come back to the menu"
+xdotool key --window "$window" Escape
+tobrel_expect_end "$mode: Escape on the menu did not end Tobrel5.exe"
+echo "PASS ($mode): Tobrel5.exe fills the screen; activity 1 asked $a + $b, corrected a wrong answer with $sum; Escape ended it with status 0"
+
+# --- a drill: its example, then its first question ---------------------------------------
+tobrel_launch "$WINE" "$build/apps/Pivra5_05.exe"
+window=$(tobrel_wait_window "Pivra") || fail "$mode: no window captioned 'Pivra'"
+check_placement "$window"
+example=$(wait_for_text example 'Exemple') || fail "$mode: Pivra5_05.exe does not show its example"
+xdotool key --window "$window" c
+# Its first question is (-3)+(+7).
+first=$(wait_for_text first 'Question n.{0,2}1') ||
+  fail "$mode: C did not show the first question: $(tr '\n' ' ' <<<"$(read_screen first-failed)")"
+grep -qE '3.{0,4}\+.{0,4}7' <<<"$first" || fail "$mode: the first question is not (-3)+(+7): $(tr '\n' ' ' <<<"$first")"
+xdotool key --window "$window" alt+F4
+tobrel_expect_end "$mode: Alt+F4 did not end Pivra5_05.exe"
+echo "PASS ($mode): Pivra5_05.exe fills the screen, shows its example, then its first question; Alt+F4 ended it with status 0"
+
+# --- every program ends with status 0 ----------------------------------------------------
+for exe in "$build"/apps/*.exe; do
+  name=$(basename "$exe" .exe)
+  caption=Pivra
+  [ "$name" = Tobrel5 ] && caption="Tobrel 5e"
+  tobrel_launch "$WINE" "$exe"
+  window=$(tobrel_wait_window "$caption") || fail "$mode: no window captioned '$caption' for $name.exe"
+  check_placement "$window"
+  sleep 0.5
+  if [ "$name" = Tobrel5 ]; then
+    xdotool key --window "$window" Escape
+  else
+    xdotool key --window "$window" alt+F4
+  fi
+  tobrel_expect_end "$mode: $name.exe did not end"
+done
+echo "PASS ($mode): the nine programs open whole on the screen and end with status 0"
+
+"$WINESERVER" -w
+after=$(tobrel_wine_state)
+if [ "$after" != "$before" ]; then
+  echo "FAIL: $mode: the programs changed the prefix:"
+  diff <(echo "$before") <(echo "$after") | head -20
+  exit 1
+fi
+echo "PASS ($mode): nothing written into the prefix, its registry included"
