@@ -56,23 +56,37 @@ wait_for_text() {
   return 1
 }
 
-# check_placement WINDOW: the window's inner area is whole on the screen and fills it. The
+# check_placement CAPTION: sets `window`; the window's inner area is whole on the screen and fills it. The
 # frame is Windows' own: Wine leaves it undrawn on a bare X server (the 23 pixels of the
 # title bar above the inner area stay empty), and under a window manager has the manager
 # draw its own frame, which need not be the size of the Windows frame the program counted.
 check_placement() {
-  local x y w h
-  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4}
-    /^  Width:/ {print "w=" $2} /^  Height:/ {print "h=" $2}')"
+  local caption=$1 x= y= w= h= geometry
+  # Wine may map the window again as it takes its final style: the window is looked up again.
+  for _ in 1 2 3 4 5; do
+    window=$(tobrel_wait_window "$caption") ||
+      fail "$mode: no window captioned '$caption' (program $(kill -0 "$pid" 2>/dev/null && echo running || echo ended)); windows: $(xwininfo -root -tree | grep -F '.exe' | tr -s ' ' | tr '\n' '|')"
+    geometry=$(xwininfo -id "$window" 2>/dev/null) && break
+    sleep 0.5
+  done
+  eval "$(awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4}
+    /^  Width:/ {print "w=" $2} /^  Height:/ {print "h=" $2}' <<<"$geometry")"
+  [ -n "$x" ] || fail "$mode: the window captioned '$caption' keeps going away"
   [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1024 ] && [ $((y + h)) -le 768 ] ||
     fail "$mode: inner area at $x,$y, ${w}x$h, not whole on the 1024x768 screen"
   [ "$w" -ge 1000 ] && [ "$h" -ge 700 ] || fail "$mode: inner area of ${w}x$h does not fill the 1024x768 screen"
 }
 
+# close_window WINDOW: Alt+F4, typed on the keyboard (a key sent to the window itself would
+# leave Alt down in Wine for the next program).
+close_window() {
+  xdotool windowfocus "$1" 2>/dev/null
+  xdotool key alt+F4 2>/dev/null
+}
+
 # --- Tobrel5: one question of activity 1 -------------------------------------------------
 tobrel_launch "$WINE" "$build/apps/Tobrel5.exe"
-window=$(tobrel_wait_window "Tobrel 5e") || fail "$mode: no window captioned 'Tobrel 5e'"
-check_placement "$window"
+check_placement "Tobrel 5e"
 wait_for_text menu 'Choisis une activit' >/dev/null || fail "$mode: the menu does not show activity 1"
 xdotool mousemove 1 1
 xdotool key --window "$window" 1 2>/dev/null
@@ -105,15 +119,14 @@ echo "PASS ($mode): Tobrel5.exe fills the screen; activity 1 asked $a + $b, corr
 
 # --- a drill: its example, then its first question ---------------------------------------
 tobrel_launch "$WINE" "$build/apps/Pivra5_05.exe"
-window=$(tobrel_wait_window "Pivra") || fail "$mode: no window captioned 'Pivra'"
-check_placement "$window"
+check_placement Pivra
 example=$(wait_for_text example 'Exemple') || fail "$mode: Pivra5_05.exe does not show its example"
 xdotool key --window "$window" c 2>/dev/null
 # Its first question is (-3)+(+7).
 first=$(wait_for_text first 'Question n.{0,2}1') ||
   fail "$mode: C did not show the first question: $(tr '\n' ' ' <<<"$(read_screen first-failed)")"
 grep -qE '3.{0,4}\+.{0,4}7' <<<"$first" || fail "$mode: the first question is not (-3)+(+7): $(tr '\n' ' ' <<<"$first")"
-xdotool key --window "$window" alt+F4 2>/dev/null
+close_window "$window"
 tobrel_expect_end "$mode: Alt+F4 did not end Pivra5_05.exe"
 echo "PASS ($mode): Pivra5_05.exe fills the screen, shows its example, then its first question; Alt+F4 ended it with status 0"
 
@@ -122,14 +135,13 @@ for exe in "$build"/apps/*.exe; do
   name=$(basename "$exe" .exe)
   caption=Pivra
   [ "$name" = Tobrel5 ] && caption="Tobrel 5e"
-  tobrel_launch "$WINE" "$exe"
-  window=$(tobrel_wait_window "$caption") || fail "$mode: no window captioned '$caption' for $name.exe"
-  check_placement "$window"
+  tobrel_launch "$WINE" "$exe" 2>"$shots/$name.log"
+  check_placement "$caption"
   sleep 0.5
   if [ "$name" = Tobrel5 ]; then
     xdotool key --window "$window" Escape 2>/dev/null
   else
-    xdotool key --window "$window" alt+F4 2>/dev/null
+    close_window "$window"
   fi
   tobrel_expect_end "$mode: $name.exe did not end"
 done
