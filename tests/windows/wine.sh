@@ -14,8 +14,9 @@ tobrel_need_wine() {
     exit 77
   fi
   export WINEDEBUG=-all
-  # No Mono nor Gecko: Wine would offer to download them.
-  export WINEDLLOVERRIDES="mscoree=;mshtml="
+  # No Mono nor Gecko: Wine would offer to download them. No menu builder: it would copy
+  # every Start-menu entry into the Linux desktop's menus, outside the prefix.
+  export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 }
 
 # tobrel_wine_prefix DIR: makes a fresh prefix in DIR and exports WINEPREFIX. The free fonts
@@ -44,7 +45,8 @@ LIST
 
 # tobrel_wine_state: what the prefix holds, one line a file (its path and size), then the
 # registry, without what Wine itself rewrites at every start: the times it stamps on the
-# keys it saves and the date of its display driver.
+# keys it saves, and the devices it finds again on each display (display adapters,
+# monitors, their drivers and dates).
 tobrel_wine_state() {
   (
     cd "$WINEPREFIX" || exit 1
@@ -52,7 +54,13 @@ tobrel_wine_state() {
     local reg
     for reg in system.reg user.reg userdef.reg; do
       [ -f "$reg" ] || continue
-      sed -e 's/^\(\[.*\]\) [0-9]*$/\1/' -e '/^#time=/d' -e '/"DriverDateData"=/d' "$reg" | sed "s|^|$reg: |"
+      awk -v file="$reg" '
+        /^\[/ {
+          sub(/\] [0-9]+$/, "]")
+          hardware = ($0 ~ /^\[System\\\\CurrentControlSet\\\\(Enum|Control\\\\(Class|Video|DeviceClasses))/)
+        }
+        /^#time=/ || hardware { next }
+        { print file ": " $0 }' "$reg"
     done
   )
 }
