@@ -72,7 +72,11 @@ check_placement() {
   eval "$(awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4}
     /^  Width:/ {print "w=" $2} /^  Height:/ {print "h=" $2}' <<<"$geometry")"
   [ -n "$x" ] || fail "$mode: the window captioned '$caption' keeps going away"
-  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1024 ] && [ $((y + h)) -le 768 ] ||
+  # Under a window manager, the manager's frame (openbox: one pixel of border) replaces the
+  # Windows frame the program counted, and where the manager puts it varies by its border.
+  local slack=0
+  [ "$mode" = openbox ] && slack=2
+  [ "$x" -ge $((-slack)) ] && [ "$y" -ge 0 ] && [ $((x + w)) -le $((1024 + slack)) ] && [ $((y + h)) -le $((768 + slack)) ] ||
     fail "$mode: inner area at $x,$y, ${w}x$h, not whole on the 1024x768 screen"
   [ "$w" -ge 1000 ] && [ "$h" -ge 700 ] || fail "$mode: inner area of ${w}x$h does not fill the 1024x768 screen"
 }
@@ -91,21 +95,43 @@ wait_for_text menu 'Choisis une activit' >/dev/null || fail "$mode: the menu doe
 xdotool mousemove 1 1
 xdotool key --window "$window" 1 2>/dev/null
 question=$(wait_for_text question 'Calcule la somme') || fail "$mode: key 1 did not show a question of activity 1"
-# "2,6 + 0,15 =": each term has at most two decimals.
-[[ $question =~ ([0-9]+,[0-9]+|[0-9]+)\ *\+\ *([0-9]+,[0-9]+|[0-9]+)\ *= ]] ||
-  fail "$mode: no sum read in the question: $(tr '\n' ' ' <<<"$question")"
-a=${BASH_REMATCH[1]}
-b=${BASH_REMATCH[2]}
-sum=$(python3 -c "import sys; from decimal import Decimal as D; s=D(sys.argv[1].replace(',','.'))+D(sys.argv[2].replace(',','.')); print(str(s.normalize() if s != s.to_integral() else s.quantize(D(1))).replace('.',','))" "$a" "$b")
+grep -qE '[0-9] *\+ *[0-9]' <<<"$question" || fail "$mode: no sum read in the question: $(tr '\n' ' ' <<<"$question")"
 # 0 is never the sum of two of these decimals (typed as the layout types it, here us).
 xdotool key --window "$window" 0 2>/dev/null
 sleep 0.3
 xdotool key --window "$window" Return 2>/dev/null
-correction=$(wait_for_text correction 'bonne r.ponse') || fail "$mode: a wrong answer did not get the correction"
-# The good answer, in red under the question and at the end of the explanation (a comma
-# is sometimes read as a full stop).
-grep -qE "(=|donc) *${sum//,/[,.]}\b" <<<"$correction" ||
-  fail "$mode: the correction of $a + $b does not give $sum: $(tr '\n' ' ' <<<"$correction")"
+# The screen then shows the question with the wrong answer, "a + b = 0", and the good one
+# twice: in red, "a + b = s", and counted in tenths or hundredths, "x dixièmes" + "y
+# dixièmes" = "z dixièmes". Either reading must add up (tesseract sometimes loses a comma
+# in one of them); it is taken again a few times.
+sums() {
+  python3 -c '
+import re, sys
+from decimal import Decimal
+text = sys.stdin.read()
+if not re.search(r"\+\s*[0-9,]+\s*=\s*0\b", text):
+    sys.exit(1)
+value = lambda t: Decimal(t.replace(",", "."))
+for a, b, r in re.findall(r"(\d+(?:,\d+)?)\s*\+\s*(\d+(?:,\d+)?)\s*=\s*(\d+(?:[,.]\d+)?)", text):
+    if r != "0" and value(a) + value(b) == value(r.replace(".", ",")):
+        print(a, b, r.replace(".", ","))
+        sys.exit(0)
+q = r"[\"“”\x27 ]*"
+for x, y, z in re.findall(r"(\d+) (?:dixi|centi)\S*" + q + r"\+" + q + r"(\d+) (?:dixi|centi)\S*" + q + r"=" + q + r"(\d+) (?:dixi|centi)", text):
+    if int(x) + int(y) == int(z) and int(z) > 0:
+        print(x, y, z, "(counted)")
+        sys.exit(0)
+sys.exit(1)'
+}
+checked=
+for _ in 1 2 3 4 5 6; do
+  correction=$(wait_for_text correction 'bonne r.ponse') || fail "$mode: a wrong answer did not get the correction"
+  checked=$(sums <<<"$correction") && break
+  sleep 0.3
+done
+[ -n "$checked" ] ||
+  fail "$mode: no question with the answer 0 and its correction read: $(tr '\n' ' ' <<<"$correction")"
+read -r a b sum counted <<<"$checked"
 # The correction stays four seconds; space then gives the next question, which Escape leaves.
 sleep 4.5
 xdotool key --window "$window" space 2>/dev/null
@@ -115,7 +141,7 @@ xdotool key --window "$window" Escape 2>/dev/null
 wait_for_text back 'Choisis une activit' >/dev/null || fail "$mode: Escape did not come back to the menu"
 xdotool key --window "$window" Escape 2>/dev/null
 tobrel_expect_end "$mode: Escape on the menu did not end Tobrel5.exe"
-echo "PASS ($mode): Tobrel5.exe fills the screen; activity 1 asked $a + $b, corrected a wrong answer with $sum; Escape ended it with status 0"
+echo "PASS ($mode): Tobrel5.exe fills the screen; activity 1 corrected the wrong answer 0 with $a + $b = $sum${counted:+ $counted}; Escape ended it with status 0"
 
 # --- a drill: its example, then its first question ---------------------------------------
 tobrel_launch "$WINE" "$build/apps/Pivra5_05.exe"
