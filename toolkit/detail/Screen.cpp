@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/detail/Screen.h"
 
+#ifdef TOBREL_X11
 #include <xcb/xcb.h>
+#endif
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -24,6 +26,9 @@ bool CanBeAScreen(QSize size)
 // answer. Asked only when the screen's own size is unusable: it costs a round trip.
 QSize RootWindowSize()
 {
+#ifndef TOBREL_X11
+    return {};
+#else
     if (qGuiApp == nullptr || QGuiApplication::platformName() != QStringLiteral("xcb")) return {};
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 == nullptr ? nullptr : x11->connection();
@@ -35,6 +40,7 @@ QSize RootWindowSize()
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, roots.data->root), nullptr), &std::free);
     if (!geometry) return {};
     return {geometry->width, geometry->height};
+#endif
 }
 
 }  // namespace
