@@ -150,10 +150,11 @@ tobrel_cleanup() {
   return "$status"
 }
 
-# tobrel_last_lines FILE [N]: the end of a log, indented, or a word saying it is empty.
+# tobrel_last_lines FILE [N]: the end of a log, indented, or a word saying it is empty. Xvfb's
+# lines about the display numbers it found taken are left out.
 tobrel_last_lines() {
   if [ -s "$1" ]; then
-    tail -n "${2:-25}" "$1" | sed 's/^/    | /'
+    grep -v '^_XSERVTrans' "$1" | tail -n "${2:-25}" | sed 's/^/    | /'
   else
     echo "    (nothing printed)"
   fi
