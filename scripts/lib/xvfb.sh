@@ -254,12 +254,15 @@ tobrel_start_xvfb() {
         [ "${TOBREL_WM:-}" = openbox ] && { tobrel_start_openbox || return 1; }
         return 0
       fi
+      # Kept until the test ends, so that the next server cannot take the same number.
       echo "Xvfb on $DISPLAY (attempt $attempt) does not answer a client; another display is tried" >&2
+      tobrel_retire xvfb
+      mv "$log" "$TOBREL_RUN_DIR/xvfb-$attempt.log"
     else
       echo "Xvfb (attempt $attempt) gave no display number; its last lines:" >&2
       tobrel_last_lines "$log" 10 >&2
+      tobrel_kill_tracked xvfb
     fi
-    tobrel_kill_tracked xvfb
     [ "$(tobrel_now)" -lt "$deadline" ] || break
   done
   echo "Xvfb did not start: no display answered within $TOBREL_SERVER_LIMIT s" >&2
