@@ -5,7 +5,7 @@
 # Every wait ends as soon as what it waits for is there, and at once, naming the cause, when
 # the program, the X server, the window manager or a bus has died. Its limit, in seconds of
 # wall time, is only a safety net, generous enough for the sanitizer build on two cores
-# loaded by other work; a test's CTest timeout stays above the sum of its limits.
+# loaded by other work; all the waits of a test end before its CTest timeout (below).
 #
 #   tobrel_need_x_tools            exits 77 (skipped) unless Xvfb, xdotool and import are there
 #   tobrel_start_xvfb [WxHxD]      a private X server (-displayfd) that a client has reached,
@@ -37,8 +37,7 @@
 #
 # Limits (seconds, environment): TOBREL_SERVER_LIMIT for each server to answer (30),
 # TOBREL_WINDOW_LIMIT for a window to show (90), TOBREL_END_LIMIT for a program to end (30),
-# TOBREL_STEP_LIMIT for the screen to answer a key in a test (20). A test's CTest timeout is
-# above the sum of the limits of its waits.
+# TOBREL_STEP_LIMIT for the screen to answer a key in a test (20).
 # TOBREL_LAUNCH_WRAPPER, when set, is put before the program (e.g. "strace -f -o /tmp/t").
 # TOBREL_KEEP_LOGS=DIR copies the logs of the servers and programs there at the end.
 
