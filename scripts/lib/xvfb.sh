@@ -1,6 +1,57 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests and the screenshots: a private X server for the real
-# programs. Sourced, not run.
+# programs, and waits that end on what they wait for. Sourced, not run.
+#
+# Every wait ends as soon as what it waits for is there, and at once, naming the cause, when
+# the program, the X server, the window manager or a bus has died. Its limit, in seconds of
+# wall time, is only a safety net, generous enough for the sanitizer build on two cores
+# loaded by other work; all the waits of a test end before its CTest timeout (below).
+#
+#   tobrel_need_x_tools            exits 77 (skipped) unless Xvfb, xdotool and import are there
+#   tobrel_start_xvfb [WxHxD]      a private X server (-displayfd) that a client has reached,
+#                                  another number tried when it does not answer; exports
+#                                  DISPLAY; with TOBREL_WM=openbox also starts openbox
+#   tobrel_start_openbox           openbox on DISPLAY, waited until it manages the screen
+#   tobrel_start_session_bus       a private session bus, answering (DBUS_SESSION_BUS_ADDRESS)
+#   tobrel_start_atspi_bus         the session bus if there is none of ours, then the AT-SPI
+#                                  bus and its registry, answering: Qt's bridge waits for them
+#                                  synchronously when the program starts with them missing
+#   tobrel_launch COMMAND...       starts a program in the background, its pid in `pid`, its
+#                                  output in the file $TOBREL_PROGRAM_LOG
+#   tobrel_wait_window NAME [S]    prints the id of the first visible window named exactly NAME
+#   tobrel_wait_for WHAT S CMD...  runs CMD until it succeeds; false after S seconds or when
+#                                  something died, saying which (WHAT names what was awaited)
+#   tobrel_check_running           false, saying which, when the program or a server died
+#   tobrel_expect_end MESSAGE [S]  waits for the program to end by itself with status 0
+#   tobrel_stop_program            ends the program (SIGTERM) if it still runs; its status in
+#                                  TOBREL_PROGRAM_STATUS
+#   fail MESSAGE                   ends the test as failed: the message, then the program's
+#                                  exit status or what it is doing, its last lines of output,
+#                                  and which server died
+#   tobrel_on_exit COMMAND         adds COMMAND to what runs when the test ends (a script that
+#                                  sets its own EXIT trap calls tobrel_cleanup in it)
+#   tobrel_outer_geometry WINDOW   X=… Y=… WIDTH=… HEIGHT=… of a window with its frame
+#   tobrel_deadline S              prints the wall-clock second S seconds from now
+#   tobrel_settled_screen [PREV]   prints a checksum of the whole screen once it stops
+#                                  changing (and differs from PREV, when given)
+#
+# Limits (seconds, environment): TOBREL_SERVER_LIMIT for each server to answer (30),
+# TOBREL_WINDOW_LIMIT for a window to show (90), TOBREL_END_LIMIT for a program to end (30),
+# TOBREL_STEP_LIMIT for the screen to answer a key in a test (20).
+# TOBREL_LAUNCH_WRAPPER, when set, is put before the program (e.g. "strace -f -o /tmp/t").
+# TOBREL_KEEP_LOGS=DIR copies the logs of the servers and programs there at the end.
+
+# TOBREL_TEST_LIMIT (set by CTest a little below the test's timeout) bounds all the waits of
+# a test together: a wait never goes past it, so that the test says what it was waiting for
+# before CTest would stop it.
+if [ -n "${TOBREL_TEST_LIMIT:-}" ] && [ -z "${TOBREL_TEST_DEADLINE:-}" ]; then
+  TOBREL_TEST_DEADLINE=$(($(date +%s) + TOBREL_TEST_LIMIT))
+  export TOBREL_TEST_DEADLINE
+fi
+TOBREL_SERVER_LIMIT=${TOBREL_SERVER_LIMIT:-30}
+TOBREL_WINDOW_LIMIT=${TOBREL_WINDOW_LIMIT:-90}
+TOBREL_END_LIMIT=${TOBREL_END_LIMIT:-30}
+TOBREL_STEP_LIMIT=${TOBREL_STEP_LIMIT:-20}
 
 # Exits with 77 (a skipped test) unless Xvfb, xdotool and imagemagick's import are there.
 tobrel_need_x_tools() {
@@ -13,73 +64,375 @@ tobrel_need_x_tools() {
   done
 }
 
-# Starts Xvfb on a free display, 1024 x 768, and exports DISPLAY. Stops it on exit.
-tobrel_start_xvfb() {
-  local size=${1:-1024x768x24}
-  local fd_file
-  fd_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$fd_file" 2>/dev/null &
-  TOBREL_XVFB_PID=$!
-  trap 'kill "$TOBREL_XVFB_PID" 2>/dev/null || true' EXIT
-  local i
-  for i in $(seq 1 100); do
-    [ -s "$fd_file" ] && break
-    sleep 0.05
-  done
-  if [ ! -s "$fd_file" ]; then
-    echo "Xvfb did not start" >&2
-    return 1
+tobrel_deadline() {
+  local deadline=$(($(date +%s) + $1))
+  if [ -n "${TOBREL_TEST_DEADLINE:-}" ] && [ "$TOBREL_TEST_DEADLINE" -lt "$deadline" ]; then
+    deadline=$TOBREL_TEST_DEADLINE
   fi
-  export DISPLAY=":$(head -n1 "$fd_file")"
-  rm -f "$fd_file"
-  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  [ "${TOBREL_WM:-}" = openbox ] && tobrel_start_openbox
-  return 0
+  echo "$deadline"
+}
+tobrel_now() { date +%s; }
+
+# A folder for this test's logs, removed when it ends.
+tobrel_run_dir() {
+  if [ -z "${TOBREL_RUN_DIR:-}" ] || [ ! -d "$TOBREL_RUN_DIR" ]; then
+    TOBREL_RUN_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tobrel-e2e.XXXXXX")
+    tobrel_install_trap
+  fi
+}
+
+# The processes this test started, as "ROLE PID START" lines (START: the kernel's start time
+# of the process, so that a pid reused by another process after ours ended is never taken for
+# it, nor killed).
+TOBREL_PROCESSES=${TOBREL_PROCESSES:-}
+tobrel_start_time() {
+  local stat fields
+  read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+  read -r -a fields <<<"${stat##*) }"
+  # A zombie has ended: only its status is left to collect.
+  [ "${fields[0]}" != Z ] || return 1
+  echo "${fields[19]}"
+}
+# tobrel_alive PID START: true while that very process runs.
+tobrel_alive() {
+  [ -n "${1:-}" ] || return 1
+  [ "$(tobrel_start_time "$1")" = "${2:-}" ]
+}
+tobrel_track() {
+  local start
+  start=$(tobrel_start_time "$2") || start=gone
+  TOBREL_PROCESSES+="$1 $2 $start"$'\n'
+}
+# tobrel_retire ROLE: a server replaced by a new one of the same role is no longer watched
+# (the script may have stopped it itself); it is still stopped at the end if it runs.
+tobrel_retire() {
+  TOBREL_PROCESSES=$(sed "s/^$1 /retired /" <<<"$TOBREL_PROCESSES")
+  [ -z "$TOBREL_PROCESSES" ] || TOBREL_PROCESSES+=$'\n'
+}
+tobrel_untrack() {
+  TOBREL_PROCESSES=$(grep -v "^$1 " <<<"$TOBREL_PROCESSES" || true)
+  [ -z "$TOBREL_PROCESSES" ] || TOBREL_PROCESSES+=$'\n'
+}
+# tobrel_kill_tracked ROLE: stops the process of that role, if it is still the one started.
+tobrel_kill_tracked() {
+  local role p start
+  while read -r role p start; do
+    [ "$role" = "$1" ] || continue
+    tobrel_alive "$p" "$start" && kill "$p" 2>/dev/null
+  done <<<"$TOBREL_PROCESSES"
+  tobrel_untrack "$1"
+}
+
+# What the test ends with: the program, then the servers in the reverse order of their start.
+TOBREL_EXIT_COMMANDS=${TOBREL_EXIT_COMMANDS:-}
+tobrel_on_exit() {
+  TOBREL_EXIT_COMMANDS+="$1"$'\n'
+  tobrel_install_trap
+}
+tobrel_install_trap() { trap 'tobrel_cleanup' EXIT; }
+tobrel_cleanup() {
+  local status=$? role p start
+  if [ -n "${TOBREL_EXIT_COMMANDS:-}" ]; then
+    eval "$TOBREL_EXIT_COMMANDS" || true
+    TOBREL_EXIT_COMMANDS=
+  fi
+  [ -n "${pid:-}" ] && tobrel_alive "$pid" "${TOBREL_PROGRAM_START:-}" && kill "$pid" 2>/dev/null
+  while read -r role p start; do
+    [ -n "$role" ] || continue
+    tobrel_alive "$p" "$start" && kill "$p" 2>/dev/null
+  done < <(tac <<<"$TOBREL_PROCESSES")
+  TOBREL_PROCESSES=
+  if [ -n "${TOBREL_RUN_DIR:-}" ] && [ -d "$TOBREL_RUN_DIR" ]; then
+    [ -n "${TOBREL_KEEP_LOGS:-}" ] && mkdir -p "$TOBREL_KEEP_LOGS" && cp -r "$TOBREL_RUN_DIR" "$TOBREL_KEEP_LOGS"/
+    rm -rf "$TOBREL_RUN_DIR"
+  fi
+  return "$status"
+}
+
+# tobrel_last_lines FILE [N]: the end of a log, indented, or a word saying it is empty. Xvfb's
+# lines about the display numbers it found taken are left out.
+tobrel_last_lines() {
+  if [ -s "$1" ]; then
+    grep -v '^_XSERVTrans' "$1" | tail -n "${2:-25}" | sed 's/^/    | /'
+  else
+    echo "    (nothing printed)"
+  fi
+}
+
+# tobrel_check_servers: false, saying which on standard error, when a server of this test died.
+tobrel_check_servers() {
+  local role p start ok=0 name
+  while read -r role p start; do
+    [ -n "$role" ] && [ "$role" != retired ] || continue
+    tobrel_alive "$p" "$start" && continue
+    case $role in
+      xvfb) name="the X server (Xvfb ${DISPLAY:-}, pid $p)" ;;
+      wm) name="the window manager (openbox, pid $p)" ;;
+      bus) name="the private session bus (dbus-daemon, pid $p)" ;;
+      atspi) name="the AT-SPI bus launcher (pid $p)" ;;
+      *) name="$role (pid $p)" ;;
+    esac
+    echo "$name has died; its last lines:" >&2
+    tobrel_last_lines "$TOBREL_RUN_DIR/$role.log" 10 >&2
+    ok=1
+  done <<<"$TOBREL_PROCESSES"
+  return "$ok"
+}
+
+# tobrel_check_running: false, saying which on standard error, when the program launched last
+# has ended or a server of this test died.
+tobrel_check_running() {
+  local ok=0
+  if [ -n "${pid:-}" ] && [ -n "${TOBREL_PROGRAM_START:-}" ] && ! tobrel_alive "$pid" "$TOBREL_PROGRAM_START"; then
+    echo "the program $TOBREL_PROGRAM_NAME (pid $pid) has ended" >&2
+    ok=1
+  fi
+  tobrel_check_servers || ok=1
+  return "$ok"
+}
+
+# tobrel_wait_for WHAT LIMIT COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds (true), for at most LIMIT seconds; false at once when the program or a server died.
+tobrel_wait_for() {
+  local what=$1 limit=$2 deadline
+  deadline=$(tobrel_deadline "$limit")
+  shift 2
+  while :; do
+    "$@" && return 0
+    tobrel_check_running || { echo "(while waiting for $what)" >&2; return 1; }
+    if [ "$(tobrel_now)" -ge "$deadline" ]; then
+      if [ -n "${TOBREL_TEST_DEADLINE:-}" ] && [ "$deadline" -ge "$TOBREL_TEST_DEADLINE" ]; then
+        echo "still no $what when the test's own limit of ${TOBREL_TEST_LIMIT:-?} s ran out" >&2
+      else
+        echo "still no $what after $limit s" >&2
+      fi
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+# tobrel_xvfb_answers: a client can connect to DISPLAY and read its screen.
+tobrel_xvfb_answers() {
+  if command -v xdpyinfo >/dev/null; then
+    timeout "$TOBREL_SERVER_LIMIT" xdpyinfo >/dev/null 2>&1
+  else
+    timeout "$TOBREL_SERVER_LIMIT" xdotool getdisplaygeometry >/dev/null 2>&1
+  fi
+}
+
+# Starts Xvfb on a free display, 1024 x 768 by default, and exports DISPLAY. The display is
+# taken only once a client has connected to it: when Xvfb fails or does not answer, it is
+# stopped and another server is started, on another number. Stops it when the test ends.
+# -noreset: a client that connects and leaves (the check, setxkbmap, xprop) does not make
+# the server reset itself under the next client.
+tobrel_start_xvfb() {
+  local size=${1:-1024x768x24} attempt fifo number deadline log left
+  tobrel_run_dir
+  tobrel_retire xvfb
+  tobrel_retire wm
+  deadline=$(tobrel_deadline "$TOBREL_SERVER_LIMIT")
+  for attempt in 1 2 3; do
+    log="$TOBREL_RUN_DIR/xvfb.log"
+    fifo="$TOBREL_RUN_DIR/displayfd"
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    # The number comes through a pipe: reading it ends when Xvfb writes it, or at once when
+    # Xvfb ends without writing it.
+    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$fifo" >"$log" 2>&1 &
+    TOBREL_XVFB_PID=$!
+    tobrel_track xvfb "$TOBREL_XVFB_PID"
+    number=
+    left=$((deadline - $(tobrel_now)))
+    read -r -t "$((left > 1 ? left : 1))" number <"$fifo" || true
+    rm -f "$fifo"
+    if [ -n "$number" ]; then
+      export DISPLAY=":$number"
+      if tobrel_xvfb_answers; then
+        unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+        [ "${TOBREL_WM:-}" = openbox ] && { tobrel_start_openbox || return 1; }
+        return 0
+      fi
+      # Kept until the test ends, so that the next server cannot take the same number.
+      echo "Xvfb on $DISPLAY (attempt $attempt) does not answer a client; another display is tried" >&2
+      tobrel_retire xvfb
+      mv "$log" "$TOBREL_RUN_DIR/xvfb-$attempt.log"
+    else
+      echo "Xvfb (attempt $attempt) gave no display number; its last lines:" >&2
+      tobrel_last_lines "$log" 10 >&2
+      tobrel_kill_tracked xvfb
+    fi
+    [ "$(tobrel_now)" -lt "$deadline" ] || break
+  done
+  echo "Xvfb did not start: no display answered within $TOBREL_SERVER_LIMIT s" >&2
+  return 1
+}
+
+# tobrel_wm_manages: the window manager has announced itself on the root window and its
+# check window exists.
+tobrel_wm_manages() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+  [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME >/dev/null 2>&1
 }
 
 # With TOBREL_WM=openbox the programs run under a real window manager, which frames their
-# windows. Waits until it manages the screen; stops it, then Xvfb, on exit.
+# windows. Waits until it manages the screen, or starts it again once when it died first;
+# stops it when the test ends.
 tobrel_start_openbox() {
   if ! command -v openbox >/dev/null; then
     echo "openbox is needed (package openbox)"
     exit 77
   fi
-  openbox --sm-disable >/dev/null 2>&1 &
-  TOBREL_WM_PID=$!
-  trap 'kill "$TOBREL_WM_PID" "$TOBREL_XVFB_PID" 2>/dev/null || true' EXIT
-  local i
-  for i in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.05
+  tobrel_run_dir
+  tobrel_retire wm
+  local attempt
+  for attempt in 1 2; do
+    openbox --sm-disable >"$TOBREL_RUN_DIR/wm.log" 2>&1 &
+    TOBREL_WM_PID=$!
+    tobrel_track wm "$TOBREL_WM_PID"
+    tobrel_wait_for "openbox to manage the screen" "$TOBREL_SERVER_LIMIT" tobrel_wm_manages && return 0
+    # The X server itself gone: nothing to start again.
+    tobrel_alive "$TOBREL_XVFB_PID" "$(grep '^xvfb ' <<<"$TOBREL_PROCESSES" | cut -d' ' -f3)" || break
+    tobrel_kill_tracked wm
   done
   echo "openbox did not start" >&2
   return 1
 }
 
-# tobrel_wait_window NAME: prints the id of the first window with that exact name. A program
-# built with the sanitizers on a busy machine may take several seconds to show it.
-tobrel_wait_window() {
-  local name=$1 id i
-  for i in $(seq 1 300); do
-    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
+# A private session bus for this test alone (no program falls back on starting one through
+# the X server), answering before anything uses it. Exports DBUS_SESSION_BUS_ADDRESS.
+tobrel_start_session_bus() {
+  if ! command -v dbus-daemon >/dev/null || ! command -v dbus-send >/dev/null; then
+    echo "dbus-daemon and dbus-send are needed (package dbus)"
+    exit 77
+  fi
+  tobrel_run_dir
+  local address="" bus_pid="" attempt
+  for attempt in 1 2; do
+    rm -f "$TOBREL_RUN_DIR/bus.fifo"
+    mkfifo "$TOBREL_RUN_DIR/bus.fifo"
+    # --nofork: the daemon stays this test's child; its address comes through the pipe as
+    # soon as it listens.
+    dbus-daemon --session --nofork --nosyslog --print-address=3 \
+      3>"$TOBREL_RUN_DIR/bus.fifo" >"$TOBREL_RUN_DIR/bus.log" 2>&1 &
+    bus_pid=$!
+    tobrel_track bus "$bus_pid"
+    address=
+    read -r -t "$TOBREL_SERVER_LIMIT" address <"$TOBREL_RUN_DIR/bus.fifo" || true
+    rm -f "$TOBREL_RUN_DIR/bus.fifo"
+    if [ -n "$address" ]; then
+      export DBUS_SESSION_BUS_ADDRESS=$address
+      TOBREL_BUS_PID=$bus_pid
+      tobrel_wait_for "the session bus to answer" "$TOBREL_SERVER_LIMIT" tobrel_bus_answers && return 0
     fi
-    sleep 0.1
+    echo "the session bus (attempt $attempt) did not answer; its last lines:" >&2
+    tobrel_last_lines "$TOBREL_RUN_DIR/bus.log" 10 >&2
+    tobrel_kill_tracked bus
   done
   return 1
 }
-
-# tobrel_launch COMMAND...: starts a program in the background; its pid is in `pid`.
-# fail MESSAGE: stops that program and ends the test as failed.
-tobrel_launch() {
-  "$@" &
-  pid=$!
+tobrel_bus_answers() {
+  timeout 10 dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.GetId >/dev/null 2>&1
 }
+
+# The AT-SPI bus, as a desktop session has it: the launcher on our session bus, the
+# accessibility bus it starts, and the registry on that bus, each answering. The programs
+# are then started with accessibility on find everything there at once.
+tobrel_start_atspi_bus() {
+  local launcher=/usr/libexec/at-spi-bus-launcher
+  [ -x "$launcher" ] || { echo "the AT-SPI bus is needed (package at-spi2-core)"; exit 77; }
+  [ -n "${TOBREL_BUS_PID:-}" ] || tobrel_start_session_bus || return 1
+  tobrel_run_dir
+  "$launcher" --launch-immediately >"$TOBREL_RUN_DIR/atspi.log" 2>&1 &
+  TOBREL_ATSPI_PID=$!
+  tobrel_track atspi "$TOBREL_ATSPI_PID"
+  tobrel_wait_for "the AT-SPI bus to give its address" "$TOBREL_SERVER_LIMIT" tobrel_atspi_address || return 1
+  tobrel_wait_for "the AT-SPI registry to answer" "$TOBREL_SERVER_LIMIT" tobrel_atspi_registry_answers
+}
+tobrel_atspi_address() {
+  TOBREL_ATSPI_ADDRESS=$(timeout 10 dbus-send --session --print-reply=literal --dest=org.a11y.Bus \
+    /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | sed 's/^ *//') && [ -n "$TOBREL_ATSPI_ADDRESS" ]
+}
+# Asking the registry starts it on the accessibility bus if it is not running yet.
+tobrel_atspi_registry_answers() {
+  timeout 10 dbus-send --bus="$TOBREL_ATSPI_ADDRESS" --print-reply --dest=org.a11y.atspi.Registry \
+    /org/a11y/atspi/registry org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1
+}
+
+# tobrel_launch COMMAND...: starts a program in the background; its pid is in `pid`, its
+# standard output and error in the file $TOBREL_PROGRAM_LOG.
+tobrel_launch() {
+  tobrel_run_dir
+  TOBREL_PROGRAM_NAME=$(basename "$1")
+  TOBREL_PROGRAM_LOG=$(mktemp "$TOBREL_RUN_DIR/$TOBREL_PROGRAM_NAME.XXXX.log")
+  TOBREL_PROGRAM_STATUS=
+  # shellcheck disable=SC2086
+  ${TOBREL_LAUNCH_WRAPPER:-} "$@" >"$TOBREL_PROGRAM_LOG" 2>&1 &
+  pid=$!
+  TOBREL_PROGRAM_START=$(tobrel_start_time "$pid") || TOBREL_PROGRAM_START=gone
+}
+
+# tobrel_program_status: the exit status of the program launched last, once it has ended
+# (the shell that launched it keeps it), in TOBREL_PROGRAM_STATUS.
+tobrel_program_status() {
+  if [ -z "${TOBREL_PROGRAM_STATUS:-}" ] && [ -n "${pid:-}" ]; then
+    wait "$pid" 2>/dev/null
+    TOBREL_PROGRAM_STATUS=$?
+  fi
+}
+tobrel_describe_status() {
+  local status=$1
+  if [ "$status" -gt 128 ] && [ "$status" -lt 160 ]; then
+    echo "status $status (signal $(kill -l $((status - 128)) 2>/dev/null || echo $((status - 128))))"
+  else
+    echo "status $status"
+  fi
+}
+
+# tobrel_report: what went with a failure: the program's end or what it is doing, its last
+# lines of output, and which server died.
+tobrel_report() {
+  if [ -n "${pid:-}" ]; then
+    if tobrel_alive "$pid" "${TOBREL_PROGRAM_START:-}"; then
+      local t wchans
+      wchans=$(for t in /proc/"$pid"/task/*; do cat "$t/wchan" 2>/dev/null; echo; done | sort | uniq -c | tr -s ' \n' ' ')
+      echo "  $TOBREL_PROGRAM_NAME (pid $pid) is still running; its threads wait in:$wchans"
+    else
+      tobrel_program_status
+      echo "  $TOBREL_PROGRAM_NAME (pid $pid) ended with $(tobrel_describe_status "$TOBREL_PROGRAM_STATUS")"
+    fi
+    echo "  its last lines of output:"
+    tobrel_last_lines "${TOBREL_PROGRAM_LOG:-/dev/null}"
+  fi
+  tobrel_check_servers 2>&1 | sed 's/^/  /'
+}
+
+# tobrel_wait_window NAME [LIMIT]: prints the id of the first visible window with that exact
+# name. Fails at once, saying why, when the program or a server dies first.
+tobrel_window_shown() {
+  TOBREL_WINDOW_ID=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+  [ -n "$TOBREL_WINDOW_ID" ]
+}
+tobrel_wait_window() {
+  local name=$1 limit=${2:-$TOBREL_WINDOW_LIMIT}
+  tobrel_wait_for "a window named '$name'" "$limit" tobrel_window_shown "$name" || return 1
+  echo "$TOBREL_WINDOW_ID"
+}
+
+# tobrel_stop_program: sends SIGTERM to the program if it still runs and collects its status.
+tobrel_stop_program() {
+  [ -n "${pid:-}" ] || return 0
+  tobrel_alive "$pid" "${TOBREL_PROGRAM_START:-}" && kill "$pid" 2>/dev/null
+  tobrel_program_status
+}
+
+# fail MESSAGE: ends the test as failed, with what explains it, and stops the program.
 fail() {
   echo "FAIL: $*"
-  kill "$pid" 2>/dev/null
+  tobrel_report
+  tobrel_stop_program
   exit 1
 }
 
@@ -94,16 +447,36 @@ tobrel_outer_geometry() {
   echo "X=$((x - l)) Y=$((y - t)) WIDTH=$((w + l + r)) HEIGHT=$((h + t + b))"
 }
 
-# tobrel_expect_end MESSAGE: waits up to 5 s for the program to end by itself, then checks
-# that it ended with status 0; fails with MESSAGE when it is still running.
+# tobrel_expect_end MESSAGE [LIMIT]: waits for the program to end by itself, then checks that
+# it ended with status 0; fails with MESSAGE when it is still running after LIMIT seconds.
+tobrel_program_ended() { ! tobrel_alive "$pid" "$TOBREL_PROGRAM_START"; }
 tobrel_expect_end() {
-  local i status
-  for i in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
+  local deadline
+  deadline=$(tobrel_deadline "${2:-$TOBREL_END_LIMIT}")
+  until tobrel_program_ended; do
+    tobrel_check_servers || fail "$1"
+    [ "$(tobrel_now)" -lt "$deadline" ] || fail "$1"
     sleep 0.1
   done
-  kill -0 "$pid" 2>/dev/null && fail "$1"
-  wait "$pid"
-  status=$?
-  [ "$status" = 0 ] || fail "ended with status $status"
+  tobrel_program_status
+  [ "$TOBREL_PROGRAM_STATUS" = 0 ] || fail "ended with $(tobrel_describe_status "$TOBREL_PROGRAM_STATUS")"
+}
+
+# tobrel_screen_digest: a checksum of the whole screen.
+tobrel_screen_digest() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+tobrel_screen_settled() {
+  local now
+  now=$(tobrel_screen_digest)
+  if [ -n "$now" ] && [ "$now" = "${TOBREL_LAST_DIGEST:-}" ] && [ "$now" != "$1" ]; then
+    return 0
+  fi
+  TOBREL_LAST_DIGEST=$now
+  return 1
+}
+# tobrel_settled_screen [PREVIOUS] [LIMIT]: prints the digest of the screen once the program
+# has finished drawing: two grabs in a row are the same (and, given PREVIOUS, differ from it).
+tobrel_settled_screen() {
+  TOBREL_LAST_DIGEST=
+  tobrel_wait_for "the screen to settle" "${2:-$TOBREL_STEP_LIMIT}" tobrel_screen_settled "${1:-}" || return 1
+  echo "$TOBREL_LAST_DIGEST"
 }

@@ -14,32 +14,29 @@ tobrel_start_xvfb 1024x768x24 || exit 1
 
 tobrel_launch "$program"
 
-# A digest of the screen once the program has finished drawing: two equal grabs in a row.
-screen() {
-  local previous="" current
-  for _ in $(seq 1 50); do
-    current=$(import -window root -depth 8 rgb:- | md5sum)
-    if [ "$current" = "$previous" ]; then
-      echo "$current"
-      return 0
-    fi
-    previous=$current
-    sleep 0.1
-  done
-  return 1
-}
-
-# Presses C this many times.
+# press [PREVIOUS]: presses C once and prints the digest of the screen once the program has
+# drawn what C gives: the screen has changed from PREVIOUS and settled. Each press must change
+# the screen, so that waiting for the change never takes a screen drawn before the key.
 press() {
-  local keys=()
-  for _ in $(seq 1 "$1"); do keys+=(c); done
-  xdotool key --delay 20 "${keys[@]}"
+  xdotool key c
+  tobrel_settled_screen "$1"
+}
+# press_times N PREVIOUS: N presses, each waited for.
+press_times() {
+  local current=$2 i
+  for ((i = 1; i <= $1; i++)); do
+    current=$(press "$current") || return 1
+  done
+  echo "$current"
 }
 
-# Three waits of ten seconds: a loaded machine running many tests at once may be slow to start.
-window=$(tobrel_wait_window "Pivra" || tobrel_wait_window "Pivra" || tobrel_wait_window "Pivra") ||
-  fail "no window captioned 'Pivra'"
-sleep 0.5
+window=$(tobrel_wait_window "Pivra") || fail "no window captioned 'Pivra'"
+in_place() {
+  eval "$(tobrel_outer_geometry "$window")"
+  [ "$X" = 0 ] && [ "$Y" = 0 ] && [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 767 ]
+}
+# A window manager may frame the window only after it shows.
+tobrel_wait_for "the window to take the whole screen" "$TOBREL_STEP_LIMIT" in_place 2>/dev/null
 eval "$(tobrel_outer_geometry "$window")"
 [ "$X" = 0 ] && [ "$Y" = 0 ] && [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 767 ] ||
   fail "window at $X,$Y, ${WIDTH}x$HEIGHT instead of the whole screen"
@@ -56,26 +53,18 @@ fi
 # Away from the title, whose tooltip would come and go in the screenshots.
 xdotool mousemove 5 700
 
-example=$(screen) || fail "the example screen never settles"
-press 1
-first=$(screen) || fail "question 1 never settles"
-[ "$first" != "$example" ] || fail "C on the example changed nothing"
-press $((questions - 1))
-last=$(screen) || fail "question $questions never settles"
+example=$(tobrel_settled_screen) || fail "the example screen never settles"
+first=$(press "$example") || fail "C on the example changed nothing"
+last=$(press_times $((questions - 1)) "$first") || fail "a press of C between question 1 and question $questions changed nothing"
 [ "$last" != "$first" ] || fail "question $questions looks like question 1"
-press 1
-end=$(screen) || fail "the end mark never settles"
-[ "$end" != "$last" ] || fail "C on question $questions changed nothing"
+end=$(press "$last") || fail "C on question $questions changed nothing"
 
-press 1
-again=$(screen) || fail "question 1 of the replay never settles"
+again=$(press "$end") || fail "C on the end mark changed nothing"
 [ "$again" = "$first" ] || fail "C on the end mark did not bring question 1 back"
-press "$questions"
-[ "$(screen)" = "$end" ] || fail "the replay did not end on the end mark after $questions presses"
-kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
+[ "$(press_times "$questions" "$again")" = "$end" ] ||
+  fail "the replay did not end on the end mark after $questions presses"
+tobrel_check_running || fail "the program ended by itself"
 
-kill -TERM "$pid"
-wait "$pid"
-status=$?
-[ "$status" = 143 ] || fail "ended with status $status on SIGTERM"
+tobrel_stop_program
+[ "$TOBREL_PROGRAM_STATUS" = 143 ] || fail "ended with status $TOBREL_PROGRAM_STATUS on SIGTERM"
 echo "PASS: $(basename "$program") goes through its $questions questions with C, to the end mark and round again"

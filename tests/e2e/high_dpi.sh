@@ -23,10 +23,10 @@ shoot() {
     QT_SCALE_FACTOR=$2 tobrel_launch "$program"
     tobrel_wait_window "$caption" >/dev/null || fail "no window captioned '$caption' at scale $2"
     xdotool mousemove 1 1
-    sleep 0.7
+    sleep 0.5
+    tobrel_settled_screen >/dev/null || fail "the screen at scale $2 never settles"
     import -window root "$3"
-    kill "$pid"
-    wait "$pid" 2>/dev/null
+    tobrel_stop_program
     true
   ) || exit 1
 }

@@ -15,24 +15,28 @@ tobrel_start_xvfb 1024x768x24 || exit 1
 tobrel_launch "$program"
 
 window=$(tobrel_wait_window "$caption") || fail "no window captioned '$caption'"
-# The window manager may lay its frame around the window only after the window shows.
-sleep 0.5
+# The window manager may lay its frame around the window only after the window shows: the
+# geometry is read again until it is the expected one, then checked.
+in_place() {
+  eval "$(tobrel_outer_geometry "$window")"
+  [ "$X" = 0 ] && [ "$Y" = 0 ] && [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 767 ]
+}
+tobrel_wait_for "the window to take the whole screen" "$TOBREL_STEP_LIMIT" in_place 2>/dev/null
 eval "$(tobrel_outer_geometry "$window")"
 [ "$X" = 0 ] && [ "$Y" = 0 ] || fail "window at $X,$Y instead of 0,0"
 [ "$WIDTH" = 1024 ] || fail "window $WIDTH pixels wide instead of 1024"
 [ "$HEIGHT" = 767 ] || fail "window $HEIGHT pixels high instead of 767"
-kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
+tobrel_check_running || fail "the program ended by itself"
 
 # A program that waits uses no processor time: the menu and the example screen are
-# waiting screens.
+# waiting screens. Measured once the window has finished drawing.
+tobrel_settled_screen >/dev/null || fail "the window never finished drawing"
 sleep 1
 ticks_before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
 sleep 1
 ticks_after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
 [ $((ticks_after - ticks_before)) -le 5 ] || fail "busy while waiting: $((ticks_after - ticks_before)) ticks in 1 s"
 
-kill -TERM "$pid"
-wait "$pid"
-status=$?
-[ "$status" = 143 ] || fail "ended with status $status on SIGTERM"
+tobrel_stop_program
+[ "$TOBREL_PROGRAM_STATUS" = 143 ] || fail "ended with status $TOBREL_PROGRAM_STATUS on SIGTERM"
 echo "PASS: $(basename "$program") opens as '$caption' at 0,0, ${WIDTH}x${HEIGHT}, idle while waiting"

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of Tobrel5's question area for the end-to-end tests. Sourced, not run; expects
-# `shots`, a folder for the pictures.
+# `shots`, a folder for the pictures, and scripts/lib/xvfb.sh.
 # Only the area between the top band and the bottom band is taken: the time bar, which
 # moves by itself, is in the bottom band, so a difference means the question area changed.
+# Each wait below ends on the picture it waits for, within TOBREL_STEP_LIMIT seconds, and
+# at once when the program or the X server has ended.
 
 # area NAME: takes the picture and prints its checksum.
 area() {
@@ -19,37 +21,63 @@ blinks() {
   done | sort -u
 }
 
-# area_not_among SEEN NAME: waits (up to 3 s, for a busy machine) for a picture that is none
-# of the pictures SEEN; fails when none comes.
+area_outside() {
+  AREA_SUM=$(area "$2")
+  ! grep -qx "$AREA_SUM" <<<"$1"
+}
+area_differs() {
+  AREA_SUM=$(area "$2")
+  [ "$AREA_SUM" != "$1" ]
+}
+area_is() {
+  AREA_SUM=$(area "$2")
+  [ "$AREA_SUM" = "$1" ]
+}
+
+# area_not_among SEEN NAME: waits for a picture that is none of the pictures SEEN; fails when
+# none comes.
 area_not_among() {
-  local seen=$1 name=$2 sum
-  for _ in $(seq 1 15); do
-    sum=$(area "$name")
-    grep -qx "$sum" <<<"$seen" || return 0
-    sleep 0.2
-  done
-  return 1
+  tobrel_wait_for "a picture other than the ones seen ($2)" "$TOBREL_STEP_LIMIT" area_outside "$1" "$2"
 }
 
-# Takes the area again until it differs from the reference, for a program slowed down by a
-# busy machine; prints the last picture's sum and fails when it never changed.
+# area_changed_from REFERENCE NAME: takes the area again until it differs from the reference;
+# prints the last picture's sum and fails when it never changed.
 area_changed_from() {
-  local reference=$1 name=$2 sum
-  for _ in $(seq 1 15); do
-    sum=$(area "$name")
-    [ "$sum" != "$reference" ] && break
-    sleep 0.2
-  done
-  echo "$sum"
-  [ "$sum" != "$reference" ]
+  local status=0
+  tobrel_wait_for "a change of the question area ($2)" "$TOBREL_STEP_LIMIT" area_differs "$1" "$2" || status=1
+  echo "$AREA_SUM"
+  return "$status"
 }
 
-# Takes the area again until it is the reference, for a slowed-down program.
+# area_becomes REFERENCE NAME: takes the area again until it is the reference.
 area_becomes() {
-  local reference=$1 name=$2
-  for _ in $(seq 1 15); do
-    [ "$(area "$name")" = "$reference" ] && return 0
-    sleep 0.2
+  tobrel_wait_for "the question area to come back ($2)" "$TOBREL_STEP_LIMIT" area_is "$1" "$2"
+}
+
+# press_until_changed WINDOW KEY REFERENCE NAME: presses KEY, again every second or two, until the
+# area differs from REFERENCE; prints its sum. For a key that is refused until a pause of the
+# program has ended: the program's clock may run late on a busy machine.
+area_changed_within() {
+  local deadline
+  deadline=$(tobrel_deadline 2)
+  until area_differs "$1" "$2"; do
+    tobrel_check_running || return 2
+    [ "$(tobrel_now)" -lt "$deadline" ] || return 1
+    sleep 0.1
   done
-  return 1
+}
+press_until_changed() {
+  local window=$1 key=$2 reference=$3 name=$4 deadline status
+  deadline=$(tobrel_deadline "$TOBREL_STEP_LIMIT")
+  while :; do
+    xdotool key --window "$window" "$key"
+    area_changed_within "$reference" "$name"
+    status=$?
+    [ "$status" = 0 ] && { echo "$AREA_SUM"; return 0; }
+    [ "$status" = 2 ] && return 1
+    if [ "$(tobrel_now)" -ge "$deadline" ]; then
+      echo "the key $key never changed the question area ($name)" >&2
+      return 1
+    fi
+  done
 }

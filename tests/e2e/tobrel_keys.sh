@@ -21,6 +21,7 @@ case $layout in
   *) one=1 ;;
 esac
 shots=$(mktemp -d)
+tobrel_on_exit 'rm -rf "$shots"'
 
 tobrel_launch "$program"
 source "$here/question_area.sh"
@@ -31,9 +32,8 @@ sleep 0.5
 menu=$(area menu)
 
 xdotool key --window "$window" "$one"
-sleep 0.7
-question=$(area question)
-[ "$menu" != "$question" ] || fail "the key 1 changed nothing on the screen"
+area_changed_from "$menu" question >/dev/null || fail "the key 1 changed nothing on the screen"
+sleep 0.5
 waiting=$(blinks)
 
 # Digits typed the layout's own way (with Shift on a French keyboard) reach the answer box.
@@ -43,12 +43,10 @@ sleep 0.3
 typed=$(area typed)
 
 xdotool key --window "$window" Escape
-sleep 0.7
-again=$(area again)
-grep -qx "$again" <<<"$waiting"$'\n'"$typed" && fail "Escape did not leave the question"
-kill -0 "$pid" 2>/dev/null || fail "the first Escape ended the program"
+area_not_among "$waiting"$'\n'"$typed" again || fail "Escape did not leave the question"
+sleep 0.5
+tobrel_check_running || fail "the first Escape ended the program"
 
 xdotool key --window "$window" Escape
 tobrel_expect_end "the second Escape did not end the program"
-rm -rf "$shots"
 echo "PASS ($layout): the key of 1 starts an activity, Escape returns to the menu, Escape ends Tobrel5"

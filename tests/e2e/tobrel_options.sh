@@ -16,7 +16,7 @@ tobrel_need_x_tools
 command -v tesseract >/dev/null || { echo "tesseract is needed (package tesseract-ocr)"; exit 77; }
 tobrel_start_xvfb 1024x768x24 || exit 1
 shots=$(mktemp -d)
-trap 'kill "$TOBREL_XVFB_PID" 2>/dev/null; rm -rf "$shots"' EXIT
+tobrel_on_exit 'rm -rf "$shots"'
 
 # Places in the window's inner area (moves are made relative to it, so that a window
 # manager's frame changes nothing): the options panel is drawn unscaled, two pixels from
@@ -36,6 +36,28 @@ pixels() {
   import -window root -crop 1024x600+0+$((oy + 60)) +repage "$shots/c.png"
   convert "$shots/c.png" -fill black +opaque "rgb($1)" -fill white -opaque "rgb($1)" \
     -format "%[fx:round(mean*w*h)]" info:
+}
+
+# What the question area answers with, once it does: the count of pixels of the correction's
+# red, of the praise's green and of the assessment's green, from one picture.
+colours() {
+  import -window root -crop 1024x600+0+$((oy + 60)) +repage "$shots/f.png"
+  read -r RED PRAISE ASSESSMENT < <(for colour in 192,0,0 0,128,0 0,192,0; do
+    convert "$shots/f.png" -fill black +opaque "rgb($colour)" -fill white -opaque "rgb($colour)" \
+      -format "%[fx:round(mean*w*h)]\n" info:
+  done | tr '\n' ' ')
+}
+answered() {
+  colours
+  [ "$RED" -gt 50 ] || [ "$PRAISE" -gt 50 ] || [ "$ASSESSMENT" -gt 50 ]
+}
+correction_gone() {
+  colours
+  [ "$RED" -le 50 ]
+}
+praise_over() {
+  colours
+  [ "$PRAISE" -le 50 ] || [ "$ASSESSMENT" -gt 50 ]
 }
 
 # The question "a + b =" (activity 1) or "a × b =" (activity 2) as the pupil sees it, and
@@ -90,12 +112,13 @@ done
 # "Quitter" is the default button of the view mode: Enter presses it.
 xdotool key --window "$window" Return
 sleep 0.5
-kill -0 "$pid" 2>/dev/null || fail "the panel's keys ended the program"
+tobrel_check_running || fail "the panel's keys ended the program"
 
 xdotool key --window "$window" "$played"
 sleep 0.8
 good=0
 for question in $(seq 1 30); do
+  # A question that cannot be read is given up with End, as a wrong answer.
   # A question that cannot be read is given up with End, as a wrong answer.
   if answer=$(resultat); then
     xdotool type --window "$window" "$answer"
@@ -104,22 +127,40 @@ for question in $(seq 1 30); do
     answer="unreadable"
     xdotool key --window "$window" End
   fi
-  sleep 0.8
-  if [ "$(pixels 192,0,0)" -gt 50 ]; then
+  tobrel_wait_for "praise, a correction or the assessment" "$TOBREL_STEP_LIMIT" answered ||
+    fail "question $question: no praise, correction or assessment after the answer"
+  if [ "$RED" -gt 50 ]; then
     echo "question $question: read as $answer, which was wrong; correction, then the next question"
-    sleep 4
-    xdotool key --window "$window" space
-    sleep 0.8
+    sleep 3.5
+    # Space is refused during the correction's four seconds, and the program's clock may run
+    # late on a busy machine: pressed again until the correction goes.
+    gone=
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+      xdotool key --window "$window" space
+      if tobrel_wait_for "the next question after the correction" 2 correction_gone 2>/dev/null; then
+        gone=1
+        break
+      fi
+      tobrel_check_running || fail "the program ended during the correction"
+    done
+    [ -n "$gone" ] || fail "space did not end the correction"
+    sleep 0.5
     continue
   fi
   good=$((good + 1))
   [ "$good" = 8 ] && break
-  [ "$(pixels 0,192,0)" -lt 50 ] || fail "the assessment came after $good good answers"
-  sleep 2
+  [ "$ASSESSMENT" -le 50 ] || fail "the assessment came after $good good answers"
+  # The praise, then the next question by itself.
+  tobrel_wait_for "the end of the praise" "$TOBREL_STEP_LIMIT" praise_over || fail "the praise never ended"
+  [ "$ASSESSMENT" -le 50 ] || fail "the assessment came after $good good answers"
+  sleep 0.5
 done
 [ "$good" = 8 ] || fail "only $good good answers in 30 questions"
-sleep 0.5
-[ "$(pixels 0,192,0)" -gt 50 ] || fail "no assessment after 8 good answers"
+assessed() {
+  colours
+  [ "$ASSESSMENT" -gt 50 ]
+}
+tobrel_wait_for "the assessment" "$TOBREL_STEP_LIMIT" assessed || fail "no assessment after 8 good answers"
 
 xdotool key --window "$window" r
 sleep 0.7

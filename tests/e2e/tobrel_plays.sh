@@ -23,7 +23,7 @@ if [ "$layout" = fr ]; then
   key=${unshifted[n - 1]}
 fi
 shots=$(mktemp -d)
-trap 'kill ${TOBREL_WM_PID:-} "$TOBREL_XVFB_PID" 2>/dev/null; rm -rf "$shots"' EXIT
+tobrel_on_exit 'rm -rf "$shots"'
 
 tobrel_launch "$program"
 source "$here/question_area.sh"
@@ -58,9 +58,8 @@ correction=$(area correction)
 xdotool key --window "$window" space
 sleep 0.5
 [ "$(area early)" = "$correction" ] || fail "space left the correction before its four seconds"
-sleep 4
-xdotool key --window "$window" space
-next=$(area_changed_from "$correction" next) || fail "space did not give the next question"
+sleep 3.5
+next=$(press_until_changed "$window" space "$correction" next) || fail "space did not give the next question"
 
 xdotool key --window "$window" Escape
 area_changed_from "$next" back >/dev/null || fail "Escape did not leave the question"
