@@ -276,6 +276,7 @@ void Form1::AfficheMenu()
                                                   &EntreeReponse, &Label1, &Dessin, &BonneReponse, &Label2})
         c->Hide();
     for (toolkit::Label& n : Nb) n.Hide();
+    ReponseBox.SetText(u"");
     for (int i = 0; i < 3; ++i) {
         Barre[i].Hide();
         EtiBarre[i].Hide();

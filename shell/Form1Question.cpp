@@ -120,6 +120,10 @@ void Form1::VerifieReponse()
     Timer1.SetEnabled(false);
     ReponseBox.Hide();
     ReponseBox.SetEnabled(false);
+    // The answer leaves the box once sent (`Saisie` keeps it): the box is empty already when
+    // the next question gives it the focus, and no change of its text comes just before that
+    // focus, which a screen reader would take for a move of the caret and not announce.
+    ReponseBox.SetText(u"");
 
     if (Saisie == u"Fin") {
         SaisieLue = u"Fin";
