@@ -162,7 +162,14 @@ void Words(View s, Text& out)
             }
             continue;
         case u'\u00B0':
-            if (i > 0 && s[i - 1] == u'n' && (i < 2 || !IsLetter(s[i - 2]))) {
+            if (i + 1 < s.size() && s[i + 1] == u'C' && (i + 2 == s.size() || !IsLetter(s[i + 2]))) {
+                // A temperature; one degree alone is singular.
+                const std::size_t digit = out.find_last_not_of(u' ');
+                const bool one = digit != Text::npos && out[digit] == u'1' &&
+                                (digit == 0 || (!IsDigit(out[digit - 1]) && out[digit - 1] != u','));
+                out += one ? u" degré " : u" degrés ";
+                ++i;
+            } else if (i > 0 && s[i - 1] == u'n' && (i < 2 || !IsLetter(s[i - 2]))) {
                 out.pop_back();
                 out += u"numéro ";
             } else {

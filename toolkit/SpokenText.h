@@ -9,7 +9,7 @@ namespace toolkit {
 
 // What a French speech synthesiser must be given to read a shown text right: the signs of
 // a calculation become words ("4 – 7 = –3" is "4 moins 7 égale moins 3", "7 × 8" is
-// "7 fois 8", "3/4" is "3 sur 4", "25 %" is "25 pour cent"), the bar of a fraction drawn
+// "7 fois 8", "3/4" is "3 sur 4", "25 %" is "25 pour cent", "2 °C" is "2 degrés"), the bar of a fraction drawn
 // as dashes is "sur", a relative number keeps its sign and loses its parentheses, a
 // question mark after "=" is "combien", marks that are only drawn (quotes, bullets, runs of
 // dots) are dropped and words in capitals are lowered so that they are not spelt. Line

@@ -64,7 +64,9 @@ CONF
   trap 'orca_session_stop' EXIT
   orca_wait 60 '[ -S "$ORCA_DIR/run/speechd.sock" ]' || { echo "FAIL: speech-dispatcher did not start"; exit 1; }
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-  orca -u "$ORCA_DIR/prefs" --debug-file "$ORCA_DIR/log/orca.debug" >"$ORCA_DIR/log/orca.out" 2>&1 &
+  # No braille display: looking for one can hang Orca's start on a busy machine.
+  orca -u "$ORCA_DIR/prefs" -d braille -d braille-monitor --debug-file "$ORCA_DIR/log/orca.debug" \
+    >"$ORCA_DIR/log/orca.out" 2>&1 &
   ORCA_PID=$!
   ORCA_MARK=0
   if ! orca_wait_spoken 120 "^Lecteur d.écran activé"; then
@@ -75,10 +77,33 @@ CONF
   fi
 }
 
+# orca_launch_heard NAME PATTERN COMMAND...: starts a program (its pid in `pid`, its window's
+# id in `window`) and waits until Orca speaks PATTERN, the window's name. Orca says that it
+# runs before it handles events, and its debug file is written in blocks: a program whose
+# window opened before Orca listened is started again, three times at most.
+orca_launch_heard() {
+  local name=$1 pattern=$2 try
+  shift 2
+  for try in 1 2 3; do
+    orca_mark
+    tobrel_launch "$@"
+    window=$(tobrel_wait_window "$name") || fail "no window captioned '$name'"
+    orca_wait_spoken 60 "$pattern" && return 0
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  echo "--- spoken:"
+  orca_spoken
+  orca_keep_logs
+  fail "the window's name is not spoken"
+}
+
 orca_session_stop() {
   kill ${pid:-} 2>/dev/null || true
-  kill "${ORCA_PID:-}" 2>/dev/null || true
-  wait "${ORCA_PID:-}" 2>/dev/null || true
+  # Orca may not answer a signal while it waits on a call: it is given a few seconds.
+  if [ -n "${ORCA_PID:-}" ] && kill "$ORCA_PID" 2>/dev/null; then
+    orca_wait 5 '! kill -0 "$ORCA_PID" 2>/dev/null' || kill -9 "$ORCA_PID" 2>/dev/null || true
+  fi
   kill "${ORCA_SPEECHD_PID:-}" "${TOBREL_WM_PID:-}" "${TOBREL_XVFB_PID:-}" 2>/dev/null || true
 }
 
@@ -121,6 +146,14 @@ orca_expect() {
     echo "--- spoken since the last step:"
     orca_spoken | tail -n +"$((ORCA_MARK + 1))"
     echo "FAIL: $2"
+    orca_keep_logs
     exit 1
   fi
+}
+
+# On a failure, the logs are kept for reading, outside the folder that the test removes.
+orca_keep_logs() {
+  local kept
+  kept=$(mktemp -d "${TMPDIR:-/tmp}/orca-logs.XXXXXX") && cp -r "$ORCA_DIR/log/." "$kept/" &&
+    echo "the logs of speech-dispatcher and Orca are kept in $kept"
 }

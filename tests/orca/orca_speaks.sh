@@ -31,9 +31,7 @@ words_only() {
   fi
 }
 
-tobrel_launch "$tobrel"
-window=$(tobrel_wait_window "Tobrel 5e") || fail "no window captioned 'Tobrel 5e'"
-orca_expect "^Tobrel 5e" "the window's name is not spoken"
+orca_launch_heard "Tobrel 5e" "^Tobrel 5e" "$tobrel"
 orca_expect "^Choisis une activité ou tape Echap pour quitter" "the menu is not spoken as a list"
 orca_expect "^1 Somme de deux nombres décimaux" "the activity under the focus is not spoken"
 xdotool key --window "$window" Down
@@ -63,8 +61,7 @@ words_only
 kill "$pid"
 wait "$pid" 2>/dev/null
 
-tobrel_launch "$drill"
-window=$(tobrel_wait_window "Pivra") || fail "no window captioned 'Pivra'"
+orca_launch_heard "Pivra" "^Pivra" "$drill"
 orca_expect "^Relatifs 10 : addition à trou\. Exemple\. Indique la valeur du terme manquant de cette somme\. 4 moins 7 égale moins 3\. Tu auras 15 secondes pour répondre à chacune des 15 questions de cette série\. Clique ici pour commencer\. Taper C pour une exécution en temps libre" \
   "the drill's example, its instruction and its start text are not spoken"
 words_only

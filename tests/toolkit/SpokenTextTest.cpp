@@ -66,6 +66,8 @@ const Cas Table[] = {
     {u"Écris cette somme, SANS LA CALCULER", u"Écris cette somme, sans la calculer"},
     {u"  FIN  ", u"fin"},
     {u"Question n°3", u"Question numéro 3"},
+    {u"Il fait – 2 °C.", u"Il fait moins 2 degrés."},
+    {u"Elle baisse de 1 °C, puis de 11 °C.", u"Elle baisse de 1 degré, puis de 11 degrés."},
     {u"un mot – un autre", u"un mot, un autre"},
     // Marks that are only drawn.
     {u"•  0,16  c'est 16 centièmes", u"0,16 c'est 16 centièmes"},
