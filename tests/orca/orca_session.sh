@@ -64,17 +64,30 @@ CONF
   trap 'orca_session_stop' EXIT
   orca_wait 60 '[ -S "$ORCA_DIR/run/speechd.sock" ]' || { echo "FAIL: speech-dispatcher did not start"; exit 1; }
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-  # No braille display: looking for one can hang Orca's start on a busy machine.
-  orca -u "$ORCA_DIR/prefs" -d braille -d braille-monitor --debug-file "$ORCA_DIR/log/orca.debug" \
-    >"$ORCA_DIR/log/orca.out" 2>&1 &
-  ORCA_PID=$!
   ORCA_MARK=0
-  if ! orca_wait_spoken 120 "^Lecteur d.écran activé"; then
-    echo "--- Orca's output:"
-    tail -n 20 "$ORCA_DIR/log/orca.out"
-    echo "FAIL: Orca did not start speaking"
-    exit 1
-  fi
+  # Orca runs once per user: while another one runs (another test, on a shared machine), it
+  # refuses to start, and this one waits for its turn.
+  local try
+  for try in 1 2 3 4 5; do
+    if ! orca_wait 600 '! pgrep -u "$(id -u)" -x orca >/dev/null'; then
+      echo "FAIL: another Orca of this user has run for ten minutes"
+      exit 1
+    fi
+    # No braille display: the screen reader only speaks here.
+    orca -u "$ORCA_DIR/prefs" -d braille -d braille-monitor --debug-file "$ORCA_DIR/log/orca.debug" \
+      >"$ORCA_DIR/log/orca.out" 2>&1 &
+    ORCA_PID=$!
+    orca_wait 120 'orca_spoken | grep -q "^Lecteur d.écran activé" || ! kill -0 "$ORCA_PID" 2>/dev/null'
+    if orca_wait_spoken 1 "^Lecteur d.écran activé"; then
+      return 0
+    fi
+    kill -0 "$ORCA_PID" 2>/dev/null && break
+    wait "$ORCA_PID" 2>/dev/null
+  done
+  echo "--- Orca's output:"
+  tail -n 20 "$ORCA_DIR/log/orca.out"
+  echo "FAIL: Orca did not start speaking"
+  exit 1
 }
 
 # orca_launch_heard NAME PATTERN COMMAND...: starts a program (its pid in `pid`, its window's
