@@ -74,12 +74,20 @@ Form1::Form1(toolkit::Clock& horloge, const Serie& serie)
     Picture1.SetBackColor(Gris);
     Picture1.SetForeColor(Noir);
     Picture1.SetFontName(u"Verdana");
-    if (serie.ZoneGardeLeFocus) Picture1.OnLostFocus([this](toolkit::Control*) { Picture1.SetFocus(); });
+    // The area takes the focus back, unless it went out of sight or another control is
+    // announced to a pupil who listens.
+    if (serie.ZoneGardeLeFocus)
+        Picture1.OnLostFocus([this](toolkit::Control* suivant) {
+            if (Picture1.IsShown() && (suivant == nullptr || suivant == &Surface())) Picture1.SetFocus();
+        });
 
     PrepareEtiquette(Label5, serie.LigneDepart, Marine);
     PrepareEtiquette(Label6, u"de cette série. Clique ici pour commencer.", Marine);
     Label5.OnClick([this] { ClicDepart(); });
     Label6.OnClick([this] { ClicDepart(); });
+    // The start text is a button that starts the timed run; its name is the whole text.
+    Label6.SetAccessibleRole(toolkit::AccessibleRole::Button);
+    Label6.SetAccessibleName(Label5.Caption() + u" " + Label6.Caption());
 
     Barre.SetBorder(true);
     Barre.SetBackColor(Vert);
@@ -109,6 +117,7 @@ void Form1::Load()
     // The series whose area keeps the focus start with it there.
     if (serie_.ZoneGardeLeFocus) Picture1.SetFocus();
     PourAfficherQuestion(0);
+    AnnonceQuestion();
     // Under a window manager the frame is only known once the window is on screen: the
     // window is laid out again for the inner area that the frame leaves.
     OnResize([this] {
@@ -191,6 +200,28 @@ void Form1::PourAfficherQuestion(int Num)
     DessineEntree(Picture1, Questions.at(static_cast<std::size_t>(Num)), Label3.FontSize() * serie_.FacteurPolice);
 }
 
+// What a pupil who listens hears of the entry on show: the example with the series' title, its
+// instruction, the start text and the key of the untimed run; a question with its heading
+// and instruction; the end mark; each with the hint of the key that goes on.
+void Form1::AnnonceQuestion()
+{
+    const std::u16string entree = TexteMesure(Questions.at(static_cast<std::size_t>(NumQuestion)));
+    std::vector<std::u16string> phrases;
+    if (NumQuestion == 0) {
+        phrases = {Label2.Caption(), Label3.Caption()};
+        if (Label7) phrases.push_back(Label7->Caption());
+        phrases.push_back(entree);
+        phrases.push_back(Label6.AccessibleName());
+    } else {
+        phrases = {Label3.Caption()};
+        if (Label7 && Label7->IsShown()) phrases.push_back(Label7->Caption());
+        phrases.push_back(entree);
+    }
+    phrases.push_back(Label2.ToolTip());
+    // The area and the title take turns, so that two questions in a row are both spoken.
+    Announce({&Picture1, &Label2}, phrases);
+}
+
 void Form1::AfficheTitreQuestion(int numero)
 {
     Label3.SetCaption(u"Question n°" + EntierSansBlanc(numero));
@@ -208,6 +239,7 @@ void Form1::PourChangerQuestion()
         Label3.SetCaption(u"");
         Label4.SetCaption(u"");
         if (Label7) Label7->Hide();
+        AnnonceQuestion();
         return;
     }
     if (!TempsLibre) {
@@ -219,6 +251,7 @@ void Form1::PourChangerQuestion()
     }
     AfficheTitreQuestion(NumQuestion);
     if (Label7) Label7->Show();
+    AnnonceQuestion();
 }
 
 void Form1::ClicDepart()
@@ -277,9 +310,10 @@ void Form1::TopHorloge()
     } else if (Pause != 0) {
         Pause = 0;
     } else if (NumQuestion < NbQuestionsSerie) {
+        // The area is back on screen before the question is announced on it.
+        Picture1.Show();
         PourChangerQuestion();
         Barre.Show();
-        Picture1.Show();
         EntreQuestions = false;
         DebutQuestion = maintenant;
     }

@@ -65,6 +65,7 @@ private:
     // Places and sizes every control from the window's size.
     void Dispose();
     void AfficheTitreQuestion(int numero);
+    void AnnonceQuestion();
 
     const Serie& serie_;
     // The outer and inner sizes the window was last laid out for: a resize that brings the

@@ -128,7 +128,11 @@ void Form1::ConstruitControles()
     }
 
     Menu.SetBackColor(Couleur::Fond);
+    // The menu is the list of the activities, each item read with its key and its title.
+    Menu.SetAccessibleRole(toolkit::AccessibleRole::List);
+    Menu.SetAccessibleName(u"Choisis une activité ou tape Echap pour quitter");
     for (int i = 0; i < 9; ++i) {
+        EtiMenu[i].SetAccessibleRole(toolkit::AccessibleRole::ListItem);
         texte(EtiMenu[i], LibellesMenu[i], Couleur::MenuAuRepos, 9.75f);
         EtiMenu[i].SetTag(i < 6 ? u"10" : u"16");
         EtiMenu[i].OnClick([this, i] { ClicEtiMenu(i); });
@@ -144,6 +148,8 @@ void Form1::ConstruitControles()
         n.SetForeColor(Couleur::Noir);
         n.Hide();
     }
+    // The answer's place in the question line.
+    ReponseBox.SetAccessibleName(u"réponse");
     ReponseBox.SetBorder(false);
     ReponseBox.SetBackColor(Couleur::Fond);
     ReponseBox.SetForeColor(Couleur::Marine);
@@ -252,6 +258,13 @@ void Form1::Load()
     SetHeight(hauteurEcran - 15);
     FormPrete = 1;
     Redimensionne = FAUX;
+    AnnonceMenu(0);
+}
+
+// The menu for a pupil who listens: the activity `Index` is the item that has the focus.
+void Form1::AnnonceMenu(int Index)
+{
+    if (Menu.IsShown()) Announce(EtiMenu[std::clamp(Index, 0, 8)]);
 }
 
 void Form1::AfficheMenu()
@@ -263,6 +276,7 @@ void Form1::AfficheMenu()
                                                   &EntreeReponse, &Label1, &Dessin, &BonneReponse, &Label2})
         c->Hide();
     for (toolkit::Label& n : Nb) n.Hide();
+    ReponseBox.SetText(u"");
     for (int i = 0; i < 3; ++i) {
         Barre[i].Hide();
         EtiBarre[i].Hide();
@@ -276,11 +290,12 @@ void Form1::AfficheMenu()
     Label2.SetCaption(std::u16string(TexteEspacePourSuivante));
     DureeQuestion = 1;
     EnAttente = 0;
+    const int joue = Activite;
     Activite = -1;
     Menu.Show();
     if (State() == WindowState::Normal) Options.Show();
     if (FormPrete != 0) {
-        Menu.SetFocus();
+        AnnonceMenu(joue);
         DoEvents();
         Temps.SetWidth(0);
     }

@@ -65,6 +65,7 @@ public:
     // Loading of the window: state, hidden controls, size from the screen.
     void Load();
     void AfficheMenu();
+    void AnnonceMenu(int Index);
     void NouvelleQuestion();
     void VerifieReponse();
 
@@ -198,6 +199,7 @@ private:
     void Supprime();
     void FinDeTouche();
     bool FauxEstAffiche() const;
+    std::u16string QuestionLue(bool avecReponse) const;
     Tobrel::Activite* ActiviteEnCours() const;
 
     Tirage tirage_;

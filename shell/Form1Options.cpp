@@ -140,7 +140,7 @@ void Form1::OuvrePanneauNbq()
 void Form1::FermePanneauNbq()
 {
     PicNbQ.Hide();
-    Menu.SetFocus();
+    AnnonceMenu(0);
 }
 
 void Form1::ClicNbqCommand3()
@@ -212,7 +212,7 @@ void Form1::ClicNbqCommand1(int Index)
     if (Index == 1) {
         for (int i = 0; i < 9; ++i) EtiMenu[i].SetTag(EntierSansBlanc(BonnesParActivite[static_cast<std::size_t>(i)]));
         PicNbQ.Hide();
-        Menu.SetFocus();
+        AnnonceMenu(0);
     } else if (Index == 0) {
         for (int i = 0; i < 9; ++i) BonnesParActivite[static_cast<std::size_t>(i)] = ValeurEntiere(EtiMenu[i].Tag());
         AfficheNbqt();

@@ -60,7 +60,32 @@ void Form1::NouvelleQuestion()
     DebutQuestion = GetClock().Now();
     Timer1.SetInterval(200);
     Timer1.SetEnabled(true);
-    ReponseBox.SetFocus();
+    // The answer box is named by the statement and the question, its place in it said.
+    Announce(ReponseBox, {LblEnonceQuestion.Caption(), QuestionLue(true)});
+}
+
+// The question line as it reads, left to right: the shown parts in their order, and the
+// answer's place where the box stands when `avecReponse`.
+std::u16string Form1::QuestionLue(bool avecReponse) const
+{
+    std::u16string ligne;
+    bool placeDite = !avecReponse;
+    const auto ajoute = [&ligne](const std::u16string& morceau) {
+        if (morceau.empty()) return;
+        if (!ligne.empty()) ligne += u' ';
+        ligne += morceau;
+    };
+    for (int i = 0; i <= 4; ++i) {
+        const toolkit::Label& n = Nb[i];
+        if (!n.IsShown() || n.Caption().empty()) continue;
+        if (!placeDite && n.Left() > ReponseBox.Left()) {
+            ajoute(u", " + ReponseBox.AccessibleName() + u",");
+            placeDite = true;
+        }
+        ajoute(n.Caption());
+    }
+    if (!placeDite) ajoute(u", " + ReponseBox.AccessibleName());
+    return ligne;
 }
 
 // The worked example that opens the products in line: the product is on show, the activity
@@ -87,7 +112,7 @@ void Form1::MontreExemple()
     Label2.SetCaption(u"Tape la barre d'espace pour commencer");
     Label2.Show();
     Vu.Show();
-    Vu.SetFocus();
+    Announce(Commentaire, {Nb[5].Caption(), QuestionLue(false), Commentaire.ShownText(), Label2.Caption()});
 }
 
 void Form1::VerifieReponse()
@@ -95,6 +120,10 @@ void Form1::VerifieReponse()
     Timer1.SetEnabled(false);
     ReponseBox.Hide();
     ReponseBox.SetEnabled(false);
+    // The answer leaves the box once sent (`Saisie` keeps it): the box is empty already when
+    // the next question gives it the focus, and no change of its text comes just before that
+    // focus, which a screen reader would take for a move of the caret and not announce.
+    ReponseBox.SetText(u"");
 
     if (Saisie == u"Fin") {
         SaisieLue = u"Fin";
@@ -162,8 +191,10 @@ void Form1::ReponseJuste()
                                         : u"Il te reste" + EntierAvecBlanc(reste) + u" bonnes réponses à donner");
     if (!Commentaire.IsShown()) {
         Bravo.Show();
+        Announce(Bravo);
         Repaint();
     } else {
+        Announce(Commentaire);
         Repaint();
         PauseDeDeuxSecondes(200);
     }
@@ -190,7 +221,6 @@ void Form1::PauseDeDeuxSecondes(int intervalle)
 void Form1::MauvaiseReponse()
 {
     Vu.Show();
-    Vu.SetFocus();
     EtiBarre[2].Show();
     Barre[2].Show();
     if (NbBonnes >= 1)
@@ -219,6 +249,8 @@ void Form1::MauvaiseReponse()
     if (activite != nullptr) activite->EcritCorrection(*this);
     Commentaire.SetKeptDrawing(false);
     Commentaire.Show();
+    // The verdict, the good answer and the correction are read together as they appear.
+    Announce(Faux, {Faux.Caption(), BonneReponse.Caption(), Commentaire.ShownText()});
     Repaint();
 
     DebutQuestion = GetClock().Now();
@@ -230,8 +262,8 @@ void Form1::MauvaiseReponse()
 void Form1::FinExercice()
 {
     Vu.Show();
-    Vu.SetFocus();
     if (Commentaire.IsShown()) {
+        Announce(Commentaire);
         Repaint();
         PauseDeDeuxSecondes(1000);
     }
@@ -274,6 +306,7 @@ void Form1::FinExercice()
 
     Label2.SetCaption(u"Tape la touche R pour revenir au menu");
     Label2.Show();
+    Announce(Fin, {Fin.ShownText(), LabelTitreExo.ToolTip(), Label2.Caption()});
 }
 
 bool Form1::FauxEstAffiche() const { return Faux.IsShown() && Faux.ForeColor() == Couleur::RougeFonce; }
@@ -287,6 +320,7 @@ void Form1::TopHorloge()
                 EnAttente = 0;
                 Timer1.SetEnabled(false);
                 Label2.Show();
+                Announce(Label2);
             }
         } else if (e >= Duree(u"00:00:02")) {
             EnAttente = 0;

@@ -64,6 +64,18 @@ void Form1::ToucheRelachee(const KeyEvent& touche)
             OuvrePanneauNbq();
             return;
         }
+        // The arrows go from one activity of the menu to the next, for a pupil who listens.
+        if ((code == toolkit::vk::Up || code == toolkit::vk::Down) && Menu.IsShown()) {
+            int courante = -1;
+            for (int i = 0; i < 9; ++i)
+                if (EtiMenu[i].HasFocus()) courante = i;
+            if (code == toolkit::vk::Down) {
+                AnnonceMenu(courante < 0 ? 0 : (courante + 1) % 9);
+            } else {
+                AnnonceMenu(courante < 0 ? 8 : (courante + 8) % 9);
+            }
+            return;
+        }
     }
     if (Vu.IsShown()) {
         if (!Fin.IsShown() && code == toolkit::vk::Space && Label2.IsShown()) {

@@ -26,7 +26,16 @@ AnswerBox::AnswerBox(Container& parent) : Control(parent, new QLineEdit(parent.H
 
 std::u16string AnswerBox::Text() const { return detail::FromQString(Edit(Widget())->text()); }
 
-void AnswerBox::SetText(const std::u16string& text) { Edit(Widget())->setText(detail::ToQString(text)); }
+void AnswerBox::SetText(const std::u16string& text)
+{
+    QLineEdit* edit = Edit(Widget());
+    const QString now = detail::ToQString(text);
+    // Writing the text it already has, caret at its end, changes nothing; Qt would still
+    // report a caret move the first time, and a screen reader takes a caret move just
+    // before the box gets the focus for the focus itself, and does not announce it.
+    if (edit->text() == now && edit->cursorPosition() == now.size() && !edit->hasSelectedText()) return;
+    edit->setText(now);
+}
 
 int AnswerBox::SelStart() const
 {

@@ -13,6 +13,7 @@ public:
 
     std::u16string Text() const;
     void SetText(const std::u16string& text);
+    std::u16string ShownText() const override { return Text(); }
 
     // Caret position: 0 is before the first character.
     int SelStart() const;

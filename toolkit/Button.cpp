@@ -27,6 +27,13 @@ void Button::SetCaption(std::u16string caption)
     Push(Widget())->setText(detail::ToQString(caption_));
 }
 
+std::u16string Button::ShownText() const
+{
+    std::u16string shown = caption_;
+    std::erase(shown, u'&');
+    return shown;
+}
+
 Button::~Button()
 {
     if (Parent().OwnerForm().DefaultButton() == this) Parent().OwnerForm().SetDefaultButton(nullptr);

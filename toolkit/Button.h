@@ -12,6 +12,8 @@ public:
 
     const std::u16string& Caption() const { return caption_; }
     void SetCaption(std::u16string caption);
+    // The caption without the mark of its access key.
+    std::u16string ShownText() const override;
     // The default button is the one Enter presses, wherever the focus is in the window; a
     // window has one at most, so making a button the default takes it from the previous one.
     void SetDefault(bool on);

@@ -5,6 +5,8 @@
 #include <QCursor>
 #include <QToolTip>
 
+#include "toolkit/SpokenText.h"
+#include "toolkit/detail/Accessibility.h"
 #include "toolkit/detail/QtBridge.h"
 
 namespace toolkit {
@@ -19,6 +21,8 @@ void WatchFocusChanges()
     if (connected || qApp == nullptr) return;
     connected = true;
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+        // What a control was named by for an announcement was for that moment only.
+        if (old != nullptr) detail::EndAnnouncement(old);
         if (Control* losing = Control::FromWidget(old)) {
             Control* taking = Control::FromWidget(now);
             if (taking != losing) losing->NotifyLostFocus(taking);
@@ -64,6 +68,12 @@ Control* Control::FromWidget(const QWidget* widget)
 void Control::SetVisible(bool visible)
 {
     shown_ = visible;
+    // Nothing out of sight holds the focus. Left to itself, Qt would hand it to the next
+    // control of the chain, and a screen reader would speak that one.
+    if (!visible) {
+        QWidget* focus = widget_->window()->focusWidget();
+        if (focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus))) focus->clearFocus();
+    }
     widget_->setVisible(visible);
 }
 
@@ -72,7 +82,12 @@ void Control::ApplyGeometry()
     const int border = parent_.BorderPixels();
     const int x = detail::ToPixels(left_) + border;
     const int y = detail::ToPixels(top_) + border;
-    widget_->setGeometry(x, y, std::max(0, detail::ToPixels(width_)), std::max(0, detail::ToPixels(height_)));
+    const int w = std::max(0, detail::ToPixels(width_));
+    const int h = std::max(0, detail::ToPixels(height_));
+    widget_->setGeometry(x, y, w, h);
+    // A control put out of sight to the left of or above its container is never reached by
+    // the keyboard's focus moves, nor given the focus when the window opens.
+    detail::KeepOutOfFocusChain(widget_, x + w <= 0 || y + h <= 0);
     GeometryChanged();
 }
 
@@ -210,6 +225,19 @@ void Control::SetFontUnderline(bool on)
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
 bool Control::HasFocus() const { return FromWidget(QApplication::focusWidget()) == this; }
+
+void Control::SetAccessibleRole(AccessibleRole role) { role_ = role; }
+
+void Control::SetAccessibleName(std::u16string name)
+{
+    accessibleName_ = std::move(name);
+    if (!detail::IsAnnouncing(widget_)) widget_->setAccessibleName(detail::ToQString(toolkit::SpokenText(accessibleName_)));
+}
+
+std::u16string Control::SpokenText() const
+{
+    return toolkit::SpokenText(accessibleName_.empty() ? ShownText() : accessibleName_);
+}
 
 void Control::BringToFront() { widget_->raise(); }
 

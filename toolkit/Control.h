@@ -13,6 +13,10 @@ namespace toolkit {
 
 class Form;
 class Control;
+
+// What a control is to assistive technology when its kind does not say it: the menu of a
+// program is a list of items, a text that starts something when clicked is a button.
+enum class AccessibleRole { Automatic, List, ListItem, Button };
 namespace detail {
 class EventHook;
 }
@@ -78,6 +82,17 @@ public:
 
     void SetFocus();
     bool HasFocus() const;
+
+    // What a screen reader is told about the control besides what it shows: its role, and a
+    // name when what it shows does not say what it means ("réponse" for the answer's place).
+    void SetAccessibleRole(AccessibleRole role);
+    AccessibleRole GetAccessibleRole() const { return role_; }
+    void SetAccessibleName(std::u16string name);
+    const std::u16string& AccessibleName() const { return accessibleName_; }
+    // What it shows as text: a caption, the lines printed into it, the text of a box.
+    virtual std::u16string ShownText() const { return {}; }
+    // What a screen reader says for it, in words: its accessible name, else what it shows.
+    std::u16string SpokenText() const;
     // Puts the control above its siblings.
     void BringToFront();
 
@@ -117,6 +132,8 @@ private:
     float left_ = 0, top_ = 0, width_ = 1200, height_ = 375;
     std::u16string tag_;
     std::u16string toolTip_;
+    std::u16string accessibleName_;
+    AccessibleRole role_ = AccessibleRole::Automatic;
     Rgb back_{255, 255, 255};
     Rgb fore_{0, 0, 0};
     Font font_;

@@ -358,4 +358,14 @@ bool DrawingBox::SavePicture(const std::u16string& path) const
         .save(detail::ToQString(path), "PNG");
 }
 
+std::u16string DrawingBox::ShownText() const
+{
+    std::u16string text;
+    for (const std::u16string& line : PrintedLines()) {
+        if (!text.empty()) text += u'\n';
+        text += line;
+    }
+    return text;
+}
+
 }  // namespace toolkit

@@ -83,6 +83,8 @@ public:
     const std::vector<PrintedRun>& PrintedRuns() const { return runs_; }
     // The text of each printed line, runs joined in the order they were printed.
     std::vector<std::u16string> PrintedLines() const;
+    // The printed lines, one under the other.
+    std::u16string ShownText() const override;
 
     // The lines drawn since the last clear, so that tests read a picture's geometry.
     struct DrawnLine {

@@ -10,6 +10,8 @@
 
 #include "toolkit/AnswerBox.h"
 #include "toolkit/Button.h"
+#include "toolkit/SpokenText.h"
+#include "toolkit/detail/Accessibility.h"
 #include "toolkit/detail/QtBridge.h"
 #include "toolkit/detail/Screen.h"
 #include "toolkit/detail/Widgets.h"
@@ -443,6 +445,23 @@ void Form::KeyDown(const KeyEvent& key)
 void Form::KeyUp(const KeyEvent& key)
 {
     if (keyUp_) keyUp_(key);
+}
+
+void Form::Announce(std::initializer_list<Control*> targets, const std::vector<std::u16string>& sentences)
+{
+    Control* chosen = nullptr;
+    for (Control* target : targets) {
+        if (target == nullptr || !detail::OnScreen(target->Widget())) continue;
+        if (!target->HasFocus()) {
+            chosen = target;
+            break;
+        }
+        // Already focused, it can only be renamed: a screen reader would not speak it again.
+        if (chosen == nullptr) chosen = target;
+    }
+    if (chosen == nullptr) return;
+    const std::u16string spoken = sentences.empty() ? chosen->SpokenText() : SpokenSentences(sentences);
+    detail::Announce(chosen->Widget(), detail::ToQString(spoken));
 }
 
 bool Form::PressDefaultButton()

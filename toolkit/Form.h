@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QSize>
 
@@ -93,6 +94,17 @@ public:
     // Delivers a key as the window system would, for tests and the key filter.
     void KeyDown(const KeyEvent& key);
     void KeyUp(const KeyEvent& key);
+
+    // Tells a user who listens what has just appeared. The first of `targets` that is on
+    // screen and does not hold the keyboard focus yet takes it, named by `sentences` in
+    // words (by its own spoken text when there are none) until it loses it: a screen reader
+    // speaks what takes the focus. Two targets let the same place be announced twice in a
+    // row. The keys still reach the window's handlers first, wherever the focus is.
+    void Announce(std::initializer_list<Control*> targets, const std::vector<std::u16string>& sentences = {});
+    void Announce(Control& target, const std::vector<std::u16string>& sentences = {})
+    {
+        Announce({&target}, sentences);
+    }
 
     // The button that Enter presses while it is on screen and enabled, whatever control has
     // the focus; null for none.

@@ -13,6 +13,7 @@ public:
 
     const std::u16string& Caption() const { return caption_; }
     void SetCaption(std::u16string caption);
+    std::u16string ShownText() const override { return caption_; }
 
     // While on, the label takes the size of its caption after every change of caption or font.
     void SetAutoSize(bool on);

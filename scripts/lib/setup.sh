@@ -23,6 +23,7 @@ TOBREL_TEST_PACKAGES=(
   debootstrap                  # the Debian package, built in a clean chroot
   python3-pyatspi at-spi2-core dbus dbus-x11 # the screen reader's view
   mutter weston xwayland       # end-to-end: GNOME's and weston's compositors
+  orca speech-dispatcher locales # end-to-end: what the screen reader speaks, in French
 )
 
 # The default of tobrel_install_packages: everything scripts/test needs.

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Prints, one per line, the role and the text of every showing accessible object of the
-application named as argument, as a screen reader on AT-SPI finds them: ROLE<TAB>TEXT."""
+application named as argument, as a screen reader on AT-SPI finds them: ROLE<TAB>TEXT.
+With --press TEXT, runs instead the press action of the showing button named TEXT, as an
+assistive technology would, and fails when there is none."""
 import sys
 
 import pyatspi
@@ -10,7 +12,7 @@ import pyatspi
 def text_of(node):
     try:
         text = node.queryText()
-        return text.getText(0, text.characterCount)
+        return text.getText(0, text.characterCount) or node.name or ""
     except NotImplementedError:
         return node.name or ""
 
@@ -31,10 +33,26 @@ def walk(node, depth=0):
             walk(child, depth + 1)
 
 
+def press(node, name, depth=0):
+    if depth > 30:
+        return False
+    try:
+        if node.getRoleName() == "push button" and node.name == name:
+            action = node.queryAction()
+            for i in range(action.nActions):
+                if action.getName(i) == "Press":
+                    return action.doAction(i)
+    except Exception:
+        pass
+    return any(press(child, name, depth + 1) for child in node if child is not None)
+
+
 def main():
     name = sys.argv[1]
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == name:
+            if len(sys.argv) > 3 and sys.argv[2] == "--press":
+                return 0 if press(app, sys.argv[3]) else 1
             walk(app)
             return 0
     print(f"no application named {name}", file=sys.stderr)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What a screen reader finds in the real programs through AT-SPI, on a private session bus:
-# Tobrel5's menu, an activity's statement, the answer as typed, the correction printed into
-# the comment box; a drill's question printed into its area.
+# What assistive technology finds in the real programs through AT-SPI, on a private session
+# bus, beyond what the Orca test hears: Tobrel5's menu as a list of items, the answer as
+# typed in the answer box, a drill's question printed into its area, and the drill's start
+# text as a button whose press action starts the timed run.
 # Usage: screen_reader.sh TOBREL5 PIVRA5_05
 set -uo pipefail
 tobrel=$1
@@ -35,19 +36,24 @@ tab=$'\t'
 tobrel_launch "$tobrel"
 window=$(tobrel_wait_window "Tobrel 5e") || fail "no window captioned 'Tobrel 5e'"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-read_aloud Tobrel5 "^label${tab}\(1\) Somme de deux nombres décimaux$" || fail "the menu is not read"
+read_aloud Tobrel5 "^list item${tab}\(1\) Somme de deux nombres décimaux$" || fail "the menu is not a list of items"
+grep -q "^list${tab}Choisis une activité ou tape Echap pour quitter$" "$texts" || fail "the menu's list has no name"
 xdotool key --window "$window" 1
 read_aloud Tobrel5 "^label${tab}Calcule la somme de ces deux nombres décimaux :$" || fail "the statement is not read"
 sleep 0.5
 xdotool type --window "$window" 23
 read_aloud Tobrel5 "^text${tab}23$" || fail "the answer typed is not read"
-xdotool key --window "$window" End
-read_aloud Tobrel5 "^panel${tab}Pour trouver la réponse, .*La bonne réponse est donc " ||
-  fail "the correction printed into the comment box is not read"
 tobrel_stop_program
 
 tobrel_launch "$drill"
 tobrel_wait_window "Pivra" >/dev/null || fail "no window captioned 'Pivra'"
-read_aloud "$(basename "$drill")" "^panel${tab}\(\+4\)\+\(–5\)=4–5$" || fail "the drill's example is not read"
+name=$(basename "$drill")
+read_aloud "$name" "^panel${tab}\(\+4\)\+\(–5\)=4–5$" || fail "the drill's example is not read"
+start="Tu auras 20 secondes pour répondre à chacune des 8 questions de cette série. Clique ici pour commencer."
+grep -q "^push button${tab}" "$texts" || fail "the start text is not a button"
+/usr/bin/python3 "$here/atspi_texts.py" "$name" --press "$start" || fail "the start button has no press action"
+read_aloud "$name" "^label${tab}Question n°1$" || fail "pressing the start button does not start the run"
+read_aloud "$name" "^panel${tab}\(–3\)\+\(\+7\)=\?$" || fail "the first question is not shown after the press"
 tobrel_stop_program
-echo "PASS: the menu, the statement, the typed answer, the correction and a drill's question are read through AT-SPI"
+rm -f "$texts"
+echo "PASS: the menu is a list, the typed answer and a drill's question are read, and the start button's press starts the run, through AT-SPI"

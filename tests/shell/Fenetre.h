@@ -32,6 +32,10 @@ public:
         F.Nb[1].SetCaption(u"+");
         F.Nb[2].SetCaption(AfficheReponse(b));
         F.Nb[3].SetCaption(u"=");
+        F.Nb[4].SetCaption(u"");
+        // The question line from left to right, the answer box at its end.
+        for (int i = 1; i <= 4; ++i) F.Nb[i].SetLeft(F.Nb[i - 1].Left() + F.Nb[i - 1].Width() + 120 * F.Echelle);
+        F.ReponseBox.SetLeft(F.Nb[4].Left());
         for (int i = 0; i < 4; ++i) F.Nb[i].Show();
         F.AttendueLue = attendue;
         F.Attendue = AfficheReponse(attendue);

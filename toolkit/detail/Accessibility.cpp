@@ -3,13 +3,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QFontMetricsF>
 #include <QWidget>
+#include <functional>
 #include <string>
 
+#include "toolkit/Control.h"
 #include "toolkit/DrawingBox.h"
-#include "toolkit/Form.h"
 #include "toolkit/Label.h"
+#include "toolkit/SpokenText.h"
 #include "toolkit/detail/QtBridge.h"
 #include "toolkit/detail/Widgets.h"
 
@@ -17,14 +18,11 @@ namespace toolkit::detail {
 
 namespace {
 
-QString Joined(const std::vector<std::u16string>& lines)
-{
-    QStringList all;
-    for (const std::u16string& line : lines) all << ToQString(line);
-    return all.join(u'\n');
-}
+constexpr const char* AnnouncingProperty = "toolkitAnnouncing";
+constexpr const char* KeptPolicyProperty = "toolkitFocusPolicy";
 
-// A widget whose text is read, not typed: its name and its text are what it shows.
+// A widget whose text is read, not typed: its name is what it shows, in words, unless the
+// program gave it one; its text is what it shows.
 class ReadOnlyText final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     ReadOnlyText(QWidget* widget, QAccessible::Role role, std::function<QString()> shown)
@@ -38,13 +36,56 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    QAccessible::Role role() const override
+    {
+        if (const Control* control = Control::FromWidget(widget()); control != nullptr && control->Widget() == widget()) {
+            switch (control->GetAccessibleRole()) {
+            case AccessibleRole::List: return QAccessible::List;
+            case AccessibleRole::ListItem: return QAccessible::ListItem;
+            case AccessibleRole::Button: return QAccessible::Button;
+            case AccessibleRole::Automatic: break;
+            }
+        }
+        return QAccessibleWidget::role();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        // Labels and boxes take the focus only when the program gives it to them.
+        if (widget()->hasFocus()) {
+            s.focusable = true;
+            s.focused = true;
+        }
+        return s;
+    }
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name) {
             const QString own = QAccessibleWidget::text(t);
-            return own.isEmpty() ? shown_() : own;
+            if (!own.isEmpty()) return own;
+            const Control* control = Control::FromWidget(widget());
+            return control == nullptr ? QString() : ToQString(control->SpokenText());
         }
         return QAccessibleWidget::text(t);
+    }
+
+    // A label that is a button is pressed as it is clicked.
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (role() == QAccessible::Button) names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& name) override
+    {
+        if (name != pressAction() || role() != QAccessible::Button) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (Control* control = Control::FromWidget(widget()); control != nullptr && widget()->isVisible())
+            control->Click();
     }
 
     // QAccessibleTextInterface: the whole text, without caret or selection.
@@ -75,13 +116,13 @@ QAccessibleInterface* Describe(const QString&, QObject* object)
 {
     if (auto* label = dynamic_cast<LabelWidget*>(object)) {
         return new ReadOnlyText(label, QAccessible::StaticText, [label] {
-            return label->label == nullptr ? QString() : ToQString(label->label->Caption()).replace(u'\r', u'\n');
+            return label->label == nullptr ? QString() : ToQString(label->label->ShownText()).replace(u'\r', u'\n');
         });
     }
     if (auto* surface = dynamic_cast<SurfaceWidget*>(object)) {
         if (surface->isWindow()) return nullptr;  // the window: Qt's own, named by its caption
         return new ReadOnlyText(surface, QAccessible::Pane, [surface] {
-            return surface->box == nullptr ? QString() : Joined(surface->box->PrintedLines());
+            return surface->box == nullptr ? QString() : ToQString(surface->box->ShownText());
         });
     }
     return nullptr;
@@ -96,6 +137,44 @@ void NotifyTextChanged(QWidget* widget)
     if (!QAccessible::isActive()) return;
     QAccessibleEvent event(widget, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+void KeepOutOfFocusChain(QWidget* widget, bool out)
+{
+    const QVariant kept = widget->property(KeptPolicyProperty);
+    if (out && !kept.isValid()) {
+        widget->setProperty(KeptPolicyProperty, static_cast<int>(widget->focusPolicy()));
+        widget->setFocusPolicy(Qt::NoFocus);
+    } else if (!out && kept.isValid()) {
+        widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(kept.toInt()));
+        widget->setProperty(KeptPolicyProperty, QVariant());
+    }
+}
+
+void Announce(QWidget* widget, const QString& spoken)
+{
+    widget->setProperty(AnnouncingProperty, true);
+    if (widget->accessibleName() != spoken) widget->setAccessibleName(spoken);
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool IsAnnouncing(const QWidget* widget) { return widget->property(AnnouncingProperty).toBool(); }
+
+void EndAnnouncement(QWidget* widget)
+{
+    if (!IsAnnouncing(widget)) return;
+    widget->setProperty(AnnouncingProperty, QVariant());
+    const Control* control = Control::FromWidget(widget);
+    const bool own = control != nullptr && control->Widget() == widget;
+    widget->setAccessibleName(own ? ToQString(SpokenText(control->AccessibleName())) : QString());
+}
+
+bool OnScreen(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    if (!widget->isVisibleTo(window) || widget->width() <= 0 || widget->height() <= 0) return false;
+    const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    return inWindow.intersects(window->rect());
 }
 
 }  // namespace toolkit::detail

@@ -3,16 +3,35 @@
 
 // What the toolkit's own widgets tell a screen reader through Qt's accessibility; used only
 // inside the toolkit.
+//
+// Qt 6.4 has no announcement: a screen reader (Orca) speaks what takes the keyboard focus,
+// not a new name or text on what already has it. So what is news for a user who listens is
+// said by giving the focus to a control on screen that carries it as its name; the keys
+// still reach the window's handlers first, wherever the focus is.
 
+class QString;
 class QWidget;
 
 namespace toolkit::detail {
 
 // Lets Qt's accessibility describe labels and drawing boxes by the text the pupil reads:
-// a label's caption, what was printed into a box. Once per program.
+// a label's caption, what was printed into a box, in words; gives them the role their
+// control asks for, and a label that is a button its press action. Once per program.
 void InstallAccessibility();
 
 // Tells a screen reader that the text a widget shows has changed.
 void NotifyTextChanged(QWidget* widget);
+
+// A widget out of sight is taken out of the keyboard's focus chain, and put back in it.
+void KeepOutOfFocusChain(QWidget* widget, bool out);
+
+// Names the widget by `spoken` and gives it the focus, so that a screen reader speaks it;
+// the name lasts until the widget loses the focus (`EndAnnouncement`).
+void Announce(QWidget* widget, const QString& spoken);
+bool IsAnnouncing(const QWidget* widget);
+void EndAnnouncement(QWidget* widget);
+
+// Whether the widget is on screen when its window is: shown, and inside the window.
+bool OnScreen(const QWidget* widget);
 
 }  // namespace toolkit::detail

@@ -1,0 +1,172 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Shared by the screen reader tests: Orca on a private session bus, speaking French through a
+# speech-dispatcher whose output module makes no sound, its log read for what is spoken.
+# Sourced, not run, inside a private session bus (dbus-run-session); needs scripts/lib/xvfb.sh.
+
+ORCA_PACKAGES=(orca speech-dispatcher locales dbus at-spi2-core)
+
+# Installs what is missing when run as root; otherwise exits with 77 and says what is missing.
+orca_need_tools() {
+  local missing=() p
+  for p in "${ORCA_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+      echo "the screen reader test needs the packages ${missing[*]}"
+      exit 77
+    fi
+    # Another build may be installing at the same time: wait for the package lock.
+    DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=600 install -y --no-install-recommends \
+      --no-upgrade "${missing[@]}" >/dev/null ||
+      { DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=600 update >/dev/null &&
+        DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=600 install -y --no-install-recommends \
+          --no-upgrade "${missing[@]}" >/dev/null; } ||
+      { echo "the packages ${missing[*]} could not be installed"; exit 77; }
+  fi
+  local tool
+  for tool in orca speech-dispatcher localedef python3 dbus-run-session; do
+    command -v "$tool" >/dev/null || { echo "$tool is needed for the screen reader test"; exit 77; }
+  done
+  [ -x /usr/lib/speech-dispatcher-modules/sd_dummy ] ||
+    { echo "speech-dispatcher's dummy output module is needed"; exit 77; }
+}
+
+# orca_session_start DIR: a home, a French locale, speech-dispatcher and Orca, all in DIR.
+# Returns once Orca has said that it runs. Everything started is stopped on exit.
+orca_session_start() {
+  ORCA_DIR=$1
+  mkdir -p "$ORCA_DIR"/{home,run,log,conf,locale,prefs}
+  chmod 700 "$ORCA_DIR/run"
+  export HOME=$ORCA_DIR/home XDG_RUNTIME_DIR=$ORCA_DIR/run XDG_CONFIG_HOME=$ORCA_DIR/home/.config \
+    XDG_DATA_HOME=$ORCA_DIR/home/.local/share XDG_CACHE_HOME=$ORCA_DIR/home/.cache
+  # The French locale, generated in the test's own folder: Orca then speaks French.
+  if ! localedef -i fr_FR -f UTF-8 "$ORCA_DIR/locale/fr_FR.UTF-8" >/dev/null 2>&1 &&
+    [ ! -d "$ORCA_DIR/locale/fr_FR.UTF-8" ]; then
+    echo "the French locale could not be generated (package locales)"
+    exit 77
+  fi
+  export LOCPATH=$ORCA_DIR/locale LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 LANGUAGE=fr
+  ORCA_LOG=$ORCA_DIR/log/speech-dispatcher.log
+  # The dummy module speaks through an audio output that must open: libao's, which falls
+  # back to its null device when there is no sound card.
+  cat >"$ORCA_DIR/conf/speechd.conf" <<CONF
+LogLevel 5
+LogDir "$ORCA_DIR/log"
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+AudioOutputMethod "libao"
+CONF
+  export SPEECHD_ADDRESS="unix_socket:$ORCA_DIR/run/speechd.sock"
+  speech-dispatcher -s -t 0 -C "$ORCA_DIR/conf" -L "$ORCA_DIR/log" -l 5 -c unix_socket \
+    -S "$ORCA_DIR/run/speechd.sock" >"$ORCA_DIR/log/speechd.out" 2>&1 &
+  ORCA_SPEECHD_PID=$!
+  trap 'orca_session_stop' EXIT
+  orca_wait 60 '[ -S "$ORCA_DIR/run/speechd.sock" ]' || { echo "FAIL: speech-dispatcher did not start"; exit 1; }
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+  ORCA_MARK=0
+  # Orca runs once per user: while another one runs (another test, on a shared machine), it
+  # refuses to start, and this one waits for its turn.
+  local try
+  for try in 1 2 3 4 5; do
+    if ! orca_wait 600 '! pgrep -u "$(id -u)" -x orca >/dev/null'; then
+      echo "FAIL: another Orca of this user has run for ten minutes"
+      exit 1
+    fi
+    # No braille display: the screen reader only speaks here.
+    orca -u "$ORCA_DIR/prefs" -d braille -d braille-monitor --debug-file "$ORCA_DIR/log/orca.debug" \
+      >"$ORCA_DIR/log/orca.out" 2>&1 &
+    ORCA_PID=$!
+    orca_wait 120 'orca_spoken | grep -q "^Lecteur d.écran activé" || ! kill -0 "$ORCA_PID" 2>/dev/null'
+    if orca_wait_spoken 1 "^Lecteur d.écran activé"; then
+      return 0
+    fi
+    kill -0 "$ORCA_PID" 2>/dev/null && break
+    wait "$ORCA_PID" 2>/dev/null
+  done
+  echo "--- Orca's output:"
+  tail -n 20 "$ORCA_DIR/log/orca.out"
+  echo "FAIL: Orca did not start speaking"
+  exit 1
+}
+
+# orca_launch_heard NAME PATTERN COMMAND...: starts a program (its pid in `pid`, its window's
+# id in `window`) and waits until Orca speaks PATTERN, the window's name. Orca says that it
+# runs before it handles events, and its debug file is written in blocks: a program whose
+# window opened before Orca listened is started again, three times at most.
+orca_launch_heard() {
+  local name=$1 pattern=$2 try
+  shift 2
+  for try in 1 2 3; do
+    orca_mark
+    tobrel_launch "$@"
+    window=$(tobrel_wait_window "$name") || fail "no window captioned '$name'"
+    orca_wait_spoken 60 "$pattern" && return 0
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  echo "--- spoken:"
+  orca_spoken
+  orca_keep_logs
+  fail "the window's name is not spoken"
+}
+
+orca_session_stop() {
+  kill ${pid:-} 2>/dev/null || true
+  # Orca may not answer a signal while it waits on a call: it is given a few seconds.
+  if [ -n "${ORCA_PID:-}" ] && kill "$ORCA_PID" 2>/dev/null; then
+    orca_wait 5 '! kill -0 "$ORCA_PID" 2>/dev/null' || kill -9 "$ORCA_PID" 2>/dev/null || true
+  fi
+  kill "${ORCA_SPEECHD_PID:-}" "${TOBREL_WM_PID:-}" "${TOBREL_XVFB_PID:-}" 2>/dev/null || true
+}
+
+# orca_wait SECONDS CONDITION: evaluates CONDITION every 0.2 s until it holds.
+orca_wait() {
+  local end=$((SECONDS + $1))
+  while [ "$SECONDS" -lt "$end" ]; do
+    eval "$2" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# What was spoken, one text a line.
+orca_spoken() { /usr/bin/python3 "$ORCA_HERE/spoken.py" "$ORCA_LOG" 2>/dev/null; }
+
+# orca_mark: the texts spoken from now on are the ones the next waits look at.
+orca_mark() { ORCA_MARK=$(orca_spoken | wc -l); }
+
+# orca_wait_spoken SECONDS PATTERN: waits until a text spoken since the mark matches PATTERN
+# (an extended regular expression), puts it in `heard` and sets the mark after it.
+orca_wait_spoken() {
+  local end=$((SECONDS + $1)) line
+  while [ "$SECONDS" -lt "$end" ]; do
+    line=$(orca_spoken | tail -n +"$((ORCA_MARK + 1))" | grep -nE -m1 -- "$2" || true)
+    if [ -n "$line" ]; then
+      ORCA_MARK=$((ORCA_MARK + ${line%%:*}))
+      heard=${line#*:}
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# orca_expect PATTERN MESSAGE: fails with MESSAGE and what was spoken unless PATTERN is
+# spoken within a generous time.
+orca_expect() {
+  if ! orca_wait_spoken 90 "$1"; then
+    echo "--- spoken since the last step:"
+    orca_spoken | tail -n +"$((ORCA_MARK + 1))"
+    echo "FAIL: $2"
+    orca_keep_logs
+    exit 1
+  fi
+}
+
+# On a failure, the logs are kept for reading, outside the folder that the test removes.
+orca_keep_logs() {
+  local kept
+  kept=$(mktemp -d "${TMPDIR:-/tmp}/orca-logs.XXXXXX") && cp -r "$ORCA_DIR/log/." "$kept/" &&
+    echo "the logs of speech-dispatcher and Orca are kept in $kept"
+}

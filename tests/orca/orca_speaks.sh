@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a pupil who only listens hears from the real Orca, in French, under a window manager:
+# Tobrel5's menu and a move in it, a question of activity 1 with the digit typed, the wrong
+# answer with the good one and its correction, the instruction that follows and the next
+# question; a drill's example and its first two questions. Read from what Orca sends to
+# speech-dispatcher, whose output module makes no sound.
+# Usage: orca_speaks.sh TOBREL5 PIVRA5_10
+set -uo pipefail
+tobrel=$1
+drill=$2
+ORCA_HERE=$(cd "$(dirname "$0")" && pwd)
+source "$ORCA_HERE/../../scripts/lib/xvfb.sh"
+source "$ORCA_HERE/orca_session.sh"
+tobrel_need_x_tools
+orca_need_tools
+if [ -z "${TOBREL_PRIVATE_BUS:-}" ]; then
+  TOBREL_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@" 2>/dev/null
+fi
+work=$(mktemp -d)
+TOBREL_WM=openbox tobrel_start_xvfb 1024x768x24 || exit 1
+orca_session_start "$work"
+trap 'orca_session_stop; rm -rf "$work"' EXIT
+
+# Words, never the signs a French voice reads wrongly or not at all.
+symbols='[=×–−÷%/]'
+words_only() {
+  if grep -qE "$symbols" <<<"$heard"; then
+    echo "FAIL: spoken with signs instead of words: $heard"
+    exit 1
+  fi
+}
+
+orca_launch_heard "Tobrel 5e" "^Tobrel 5e" "$tobrel"
+orca_expect "^Choisis une activité ou tape Echap pour quitter" "the menu is not spoken as a list"
+orca_expect "^1 Somme de deux nombres décimaux" "the activity under the focus is not spoken"
+xdotool key --window "$window" Down
+orca_expect "^2 Tables de multiplication" "moving down the menu does not speak the next activity"
+xdotool key --window "$window" Up
+orca_expect "^1 Somme de deux nombres décimaux" "moving up the menu does not speak the activity"
+
+xdotool key --window "$window" 1
+orca_expect "^Calcule la somme de ces deux nombres décimaux : [0-9,]+ plus [0-9,]+ égale, réponse" \
+  "the statement and the question are not spoken"
+words_only
+question=$heard
+# A sum of two of these decimals is never 9: the answer is wrong.
+xdotool key --window "$window" 9
+orca_expect "^9$" "the digit typed is not echoed"
+xdotool key --window "$window" Return
+orca_expect "^Tu n'as pas donné la bonne réponse : [0-9,]+ plus [0-9,]+ égale [0-9,]+\. Pour trouver la réponse, tu peux compter en (dixièmes|centièmes)\..* La bonne réponse est donc [0-9,]+" \
+  "the verdict, the good answer and the correction are not spoken"
+words_only
+terms=$(sed -E 's/.*: ([0-9,]+ plus [0-9,]+) égale.*/\1/' <<<"$question")
+grep -qF ": $terms égale " <<<"$heard" || fail "the good answer is not the question's: $heard"
+orca_expect "^Tape la barre d'espace pour passer à la question suivante" "the instruction for going on is not spoken"
+xdotool key --window "$window" space
+orca_expect "^Calcule la somme de ces deux nombres décimaux : [0-9,]+ plus [0-9,]+ égale, réponse" \
+  "the next question is not spoken"
+words_only
+kill "$pid"
+wait "$pid" 2>/dev/null
+
+orca_launch_heard "Pivra" "^Pivra" "$drill"
+orca_expect "^Relatifs 10 : addition à trou\. Exemple\. Indique la valeur du terme manquant de cette somme\. 4 moins 7 égale moins 3\. Tu auras 15 secondes pour répondre à chacune des 15 questions de cette série\. Clique ici pour commencer\. Taper C pour une exécution en temps libre" \
+  "the drill's example, its instruction and its start text are not spoken"
+words_only
+xdotool key --window "$window" c
+orca_expect "^Question numéro 1\. Indique la valeur du terme manquant de cette somme\. 3 plus x égale 8\. Taper C pour passer à la question 2" \
+  "the drill's first question is not spoken"
+words_only
+# The next question comes at once: it is spoken too, though the last one was just spoken.
+xdotool key --window "$window" c
+orca_expect "^Question numéro 2\. Indique la valeur du terme manquant de cette somme\. moins 2 plus x égale 7" \
+  "the drill's next question is not spoken"
+kill "$pid"
+wait "$pid" 2>/dev/null
+echo "PASS: Orca speaks the menu, the question, the digit typed, the verdict with its correction, the instruction, the next question and a drill's example and questions, in words"

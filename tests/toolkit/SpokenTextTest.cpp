@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/SpokenText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using toolkit::SpokenSentences;
+using toolkit::SpokenText;
+
+namespace {
+
+std::string Utf8(const std::u16string& s)
+{
+    std::string out;
+    for (char16_t c : s) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+struct Cas {
+    const char16_t* shown;
+    const char16_t* spoken;
+};
+
+// What the programs show, and what a French synthesiser must be given for it.
+const Cas Table[] = {
+    // Signs of a calculation.
+    {u"0,16 + 2,1 =", u"0,16 plus 2,1 égale"},
+    {u"7 × 8 = 56", u"7 fois 8 égale 56"},
+    {u"4–7=–3", u"4 moins 7 égale moins 3"},
+    {u"– 5 + 12 =", u"moins 5 plus 12 égale"},
+    {u"-2+8-1=5", u"moins 2 plus 8 moins 1 égale 5"},
+    {u"3 − 4", u"3 moins 4"},
+    {u"12 : 4 = 3", u"12 divisé par 4 égale 3"},
+    {u"12 ÷ 4", u"12 divisé par 4"},
+    // Fractions, written or drawn with a bar of dashes, and percentages.
+    {u"3/4", u"3 sur 4"},
+    {u"3 ——— 10 =", u"3 sur 10 égale"},
+    {u"25 % =", u"25 pour cent égale"},
+    {u"25% c'est 25 centièmes", u"25 pour cent c'est 25 centièmes"},
+    // Relative numbers lose their brackets, a calculation keeps them as words.
+    {u"(+4)+(–5)=4–5", u"plus 4 plus moins 5 égale 4 moins 5"},
+    {u"( – 3 )", u"moins 3"},
+    {u"3 × (4 + 5)", u"3 fois parenthèse ouvrante 4 plus 5 parenthèse fermante"},
+    {u"(1) Somme de deux nombres décimaux", u"1 Somme de deux nombres décimaux"},
+    {u"Calcule ce produit\r(donc en commençant par le chiffre des unités)",
+     u"Calcule ce produit\ndonc en commençant par le chiffre des unités"},
+    // The unknown, the answer asked for, the gap.
+    {u"3+x=8", u"3 plus x égale 8"},
+    {u"-x+4", u"moins x plus 4"},
+    {u"(-4)-(+7)=?", u"moins 4 moins plus 7 égale combien ?"},
+    {u"Ne penses-tu pas que tu aurais pu mieux faire ?", u"Ne penses-tu pas que tu aurais pu mieux faire ?"},
+    // Words stay words: hyphens, dashes between words, capitals said and not spelt.
+    {u"Prépare-toi pour une nouvelle question ...", u"Prépare-toi pour une nouvelle question"},
+    {u"Écris cette somme, SANS LA CALCULER", u"Écris cette somme, sans la calculer"},
+    {u"  FIN  ", u"fin"},
+    {u"Question n°3", u"Question numéro 3"},
+    {u"Il fait – 2 °C.", u"Il fait moins 2 degrés."},
+    {u"Elle baisse de 1 °C, puis de 11 °C.", u"Elle baisse de 1 degré, puis de 11 degrés."},
+    {u"un mot – un autre", u"un mot, un autre"},
+    // Marks that are only drawn.
+    {u"•  0,16  c'est 16 centièmes", u"0,16 c'est 16 centièmes"},
+    {u"“16 centièmes” + “210 centièmes” = “226 centièmes”",
+     u"16 centièmes plus 210 centièmes égale 226 centièmes"},
+    {u". . . .", u""},
+    {u"Bravo !\rTu as trouvé", u"Bravo !\nTu as trouvé"},
+};
+
+TEST(SpokenTextTest, SignsAndMarksBecomeWordsAFrenchVoiceReads)
+{
+    for (const Cas& c : Table) EXPECT_EQ(Utf8(SpokenText(c.shown)), Utf8(c.spoken)) << Utf8(c.shown);
+}
+
+TEST(SpokenTextTest, SentencesAreReadInOrderEachLineASentence)
+{
+    EXPECT_EQ(Utf8(SpokenSentences({u"Tu n'as pas donné la bonne réponse :", u"0,16 + 2,1 = 2,26",
+                                    u"Pour trouver la réponse\rtu peux compter", u"", u"Tape la barre d'espace"})),
+              Utf8(u"Tu n'as pas donné la bonne réponse : 0,16 plus 2,1 égale 2,26. Pour trouver la réponse. "
+                   u"tu peux compter. Tape la barre d'espace"));
+    EXPECT_EQ(Utf8(SpokenSentences({u"Très Bien. C'est juste, on continue !", u"Question n°2"})),
+              Utf8(u"Très Bien. C'est juste, on continue ! Question numéro 2"));
+    EXPECT_EQ(Utf8(SpokenSentences({u"", u". . . ."})), "");
+}
+
+}  // namespace
