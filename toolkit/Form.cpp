@@ -10,6 +10,7 @@
 
 #include "toolkit/AnswerBox.h"
 #include "toolkit/Button.h"
+#include "toolkit/detail/ProgramEnd.h"
 #include "toolkit/detail/QtBridge.h"
 #include "toolkit/detail/Widgets.h"
 #include "toolkit/detail/WindowManager.h"
@@ -309,8 +310,7 @@ void Form::DoEvents() { QCoreApplication::processEvents(); }
 void Form::End()
 {
     ended_ = true;
-    HostWidget()->close();
-    QCoreApplication::quit();
+    detail::EndProgram(HostWidget());
 }
 
 bool Form::HasManualClock() const { return dynamic_cast<const ManualClock*>(&clock_) != nullptr; }

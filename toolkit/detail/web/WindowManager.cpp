@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/detail/WindowManager.h"
+
+namespace toolkit::detail {
+
+// A page is neither moved nor resized by the user: only the browser's window is, and the
+// program's window follows it (web/Page.cpp).
+void ForbidMovingAndResizing(QWidget*) {}
+
+}  // namespace toolkit::detail
