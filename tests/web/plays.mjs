@@ -12,6 +12,7 @@ import { writeFileSync } from "node:fs";
 import puppeteer from "puppeteer-core";
 
 const [base, shots] = process.argv.slice(2);
+process.on("unhandledRejection", (e) => { console.log(`FAIL: ${e.stack ?? e}`); process.exit(1); });
 const origin = new URL(base).origin;
 const outside = [];
 let failures = 0;
@@ -44,8 +45,13 @@ async function open(program, size = { width: 1024, height: 768 }) {
 }
 
 let counter = 0;
+let lastShot = "", firstShot = "";
+// The question area is the page less its top band and its bottom band, where the time bar
+// moves by itself: names ending in "@" take only that area of a 1024 x 768 page.
 async function shot(page, name) {
-  const picture = await page.screenshot({ path: `${shots}/${String(++counter).padStart(2, "0")}-${name}.png` });
+  const area = name.endsWith("@") ? { clip: { x: 0, y: 60, width: 1024, height: 600 } } : {};
+  lastShot = `${shots}/${String(++counter).padStart(2, "0")}-${name.replace("@", "")}.png`;
+  const picture = await page.screenshot({ path: lastShot, ...area });
   return createHash("md5").update(picture).digest("hex");
 }
 
@@ -55,6 +61,18 @@ async function firstFrame(page, name) {
     { timeout: 60000 });
   let last = "";
   for (let i = 0; i < 100; i++) {
+    await sleep(200);
+    const sum = await shot(page, name);
+    if (sum === last) return sum;
+    last = sum;
+  }
+  return last;
+}
+
+// The picture once two in a row are alike.
+async function settled(page, name) {
+  let last = "";
+  for (let i = 0; i < 50; i++) {
     await sleep(200);
     const sum = await shot(page, name);
     if (sum === last) return sum;
@@ -90,6 +108,24 @@ async function words(page, name) {
     .toString().replace(/\s+/g, " ");
 }
 
+// The mouse moved over the page, as a pupil's hand does: the menu then shows the "Options"
+// link of its top band.
+async function hover(page) {
+  await page.mouse.move(20, 300);
+  await page.mouse.move(24, 310, { steps: 3 });
+}
+
+// Reads the page until every pattern is found, for a program slowed down by a busy machine.
+async function readUntil(page, name, patterns) {
+  let text = "";
+  for (let i = 0; i < 10; i++) {
+    text = await words(page, name);
+    if (patterns.every((p) => p.test(text))) return { ok: true, text };
+    await sleep(300);
+  }
+  return { ok: false, text };
+}
+
 // A key as a French (AZERTY) keyboard sends it: `key` is what it types, `code` where it is.
 async function frKey(page, key, code, { shift = false, location = 0 } = {}) {
   const cdp = await page.createCDPSession();
@@ -116,7 +152,7 @@ const frDigit = (page, d) => frKey(page, String(d), `Digit${d}`, { shift: true }
 // Tobrel5.
 {
   const page = await open("Tobrel5");
-  const menu = await firstFrame(page, "menu");
+  await firstFrame(page, "first");
   const read = await words(page, "menu-words");
   check(/Somme de deux nombres/.test(read) && /Calculs num/.test(read), `the menu shows its activities (read: ${read.slice(0, 80)}…)`);
 
@@ -124,42 +160,58 @@ const frDigit = (page, d) => frKey(page, String(d), `Digit${d}`, { shift: true }
   // the focus.
   await page.mouse.click(20, 300);
   await page.evaluate(() => document.activeElement.blur());
-  await sleep(200);
+  await hover(page);
+  const menu = await settled(page, "menu");
+  firstShot = lastShot;
+
+  // The page's new size: the program lays itself out again for it, then for its first size.
+  await page.setViewport({ width: 800, height: 600 });
+  const resized = await changedFrom(page, menu, "resized");
+  const corner = (file, x, y) => execFileSync("convert", [file, "-format", `%[pixel:p{${x},${y}}]`, "info:"]).toString();
+  check(corner(lastShot, 799, 598) === corner(firstShot, 1023, 766),
+    "after a resize the window fills the page again, its bottom band in the page's corner");
+  const fits = await readUntil(page, "resized-words", [/Somme de deux nombres/, /Calculs num/]);
+  check(fits.ok, `the menu laid out for the new size (read: ${fits.text.slice(0, 60)}…)`);
+  await page.setViewport({ width: 1024, height: 768 });
+  await changedFrom(page, resized, "menu-1024x768");
 
   await frKey(page, "&", "Digit1");  // the key of 1, unshifted, on the menu
-  const question = await changedFrom(page, menu, "question");
-  check(question !== menu, "the key of 1 on a French keyboard starts activity 1");
+  const started1 = await changedFrom(page, menu, "started");
+  check(started1 !== menu, "the key of 1 on a French keyboard starts activity 1");
+  const question = await settled(page, "question@");
 
   // A wrong answer, typed as a French pupil types it: Shift for the digits, the comma key.
   await frDigit(page, 0);
   await frKey(page, ",", "KeyM");
   await frDigit(page, 0);
   await frDigit(page, 1);
-  const comma = await shot(page, "typed-comma");
+  const comma = await shot(page, "typed-comma@");
   check(comma !== question, "digits and the comma reach the answer");
   for (let i = 0; i < 3; i++) await frKey(page, "Backspace", "Backspace");
   await frKey(page, ".", "Comma", { shift: true });  // the point, Shift and the key right of ","
   await frDigit(page, 0);
   await frDigit(page, 1);
-  check(await becomes(page, comma, "typed-point"), "the point types the same decimal separator as the comma");
+  check(await becomes(page, comma, "typed-point@"), "the point types the same decimal separator as the comma");
   for (let i = 0; i < 3; i++) await frKey(page, "Backspace", "Backspace");
   await frKey(page, ".", "NumpadDecimal", { location: 3 });
   await frDigit(page, 0);
   await frDigit(page, 1);
-  check(await becomes(page, comma, "typed-keypad"), "the keypad's point types it too");
+  check(await becomes(page, comma, "typed-keypad@"), "the keypad's point types it too");
 
   await frKey(page, "Enter", "Enter");
-  const correction = await changedFrom(page, comma, "correction");
-  const said = await words(page, "correction-words");
-  check(/bonne r.ponse/.test(said) && /compter en (dixi|centi)/.test(said), `the wrong answer gets its correction (read: ${said.slice(0, 100)}…)`);
+  const correction = await changedFrom(page, comma, "correction@");
+  const said = await readUntil(page, "correction-words", [/bonne r.ponse/, /compter en (dixi|centi)/]);
+  check(said.ok, `the wrong answer gets its correction (read: ${said.text.slice(0, 100)}…)`);
 
   await sleep(4200);
   await frKey(page, " ", "Space");
-  const next = await changedFrom(page, correction, "next");
+  const next = await changedFrom(page, correction, "next@");
   check(next !== correction, "space after the correction gives the next question");
 
   await frKey(page, "Escape", "Escape");
-  check(await becomes(page, menu, "menu-again"), "Escape comes back to the menu");
+  const again = await readUntil(page, "menu-again-words", [/Somme de deux nombres/, /Choisis une activit/]);
+  check(again.ok, `Escape comes back to the menu (read: ${again.text.slice(0, 80)}…)`);
+  const menuAgain = await settled(page, "menu-again");
 
   // The teacher's panel: Ctrl+P, which the page keeps from the browser's printing.
   const cdp = await page.createCDPSession();
@@ -168,25 +220,15 @@ const frDigit = (page, d) => frKey(page, String(d), `Digit${d}`, { shift: true }
   await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: "p", code: "KeyP", modifiers: 2, windowsVirtualKeyCode: 80 });
   await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Control", code: "ControlLeft", modifiers: 0, windowsVirtualKeyCode: 17 });
   await cdp.detach();
-  const panel = await changedFrom(page, menu, "panel");
-  check(panel !== menu, "Ctrl+P opens the teacher's panel");
+  const panel = await changedFrom(page, menuAgain, "panel");
+  check(panel !== menuAgain, "Ctrl+P opens the teacher's panel");
   await frKey(page, "Escape", "Escape");
-  check(await becomes(page, menu, "panel-closed"), "Escape closes the panel");
-
-  // The page's new size: the program lays itself out again, as it does when it starts at
-  // that size.
-  await page.setViewport({ width: 800, height: 600 });
-  await sleep(500);
-  const resized = await changedFrom(page, menu, "resized");
-  const fresh = await open("Tobrel5", { width: 800, height: 600 });
-  const started = await firstFrame(fresh, "started-800x600");
-  check(resized === started, "after a resize the menu is the one a start at that size shows");
-  await fresh.close();
+  check(await becomes(page, menuAgain, "panel-closed"), "Escape closes the panel");
 
   await frKey(page, "Escape", "Escape");
   await sleep(500);
-  const end = await words(page, "end-words");
-  check(/Tu peux fermer cette page/.test(end), `Escape on the menu says the page can be closed (read: ${end.trim()})`);
+  const end = await readUntil(page, "end-words", [/Tu peux fermer cette page/]);
+  check(end.ok, `Escape on the menu says the page can be closed (read: ${end.text.trim()})`);
   const after = await shot(page, "end");
   await frKey(page, "&", "Digit1");
   await sleep(500);

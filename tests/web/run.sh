@@ -42,17 +42,16 @@ for _ in $(seq 1 50); do
 done
 [ -n "$port" ] || { echo "web: the test server did not start"; cat "$work/server-errors"; exit 1; }
 
-mkdir -p "$work/shots"
+# TOBREL_WEB_SHOTS keeps the screens taken, to look at them.
+shots=${TOBREL_WEB_SHOTS:-$work/shots}
+mkdir -p "$shots"
 cp "$here/plays.mjs" "$modules/plays.mjs"
-node "$modules/plays.mjs" "http://127.0.0.1:$port" "$work/shots"
+node "$modules/plays.mjs" "http://127.0.0.1:$port" "$shots"
 status=$?
 # The programs came compressed, as a school's server configured as in the README sends them.
-if ! grep -q "^/Tobrel5.wasm 200 br$" "$work/requests"; then
-  echo "FAIL: Tobrel5.wasm was not served from its brotli copy"
+# (Chromium asks for brotli over HTTPS only, so a page on http:// gets the gzip copy.)
+if ! grep -Eq "^/Tobrel5.wasm 200 (br|gzip)$" "$work/requests"; then
+  echo "FAIL: Tobrel5.wasm was not served from a compressed copy"
   status=1
-fi
-if [ $status -ne 0 ] && [ -n "${TOBREL_WEB_SHOTS:-}" ]; then
-  mkdir -p "$TOBREL_WEB_SHOTS" && cp "$work"/shots/*.png "$TOBREL_WEB_SHOTS/"
-  echo "web: the screens are in $TOBREL_WEB_SHOTS"
 fi
 exit $status

@@ -20,13 +20,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         for suffix, encoding in ((".br", "br"), (".gz", "gzip")):
             if encoding in accepted and os.path.isfile(path + suffix):
                 body = open(path + suffix, "rb")
+                self.encoding_sent = encoding
                 self.send_response(200)
                 self.send_header("Content-Type", TYPES.get(os.path.splitext(path)[1], "application/octet-stream"))
                 self.send_header("Content-Encoding", encoding)
                 self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
                 self.send_header("Cache-Control", "no-store")
                 self.end_headers()
-                self.encoding_sent = encoding
                 return body
         self.encoding_sent = "-"
         return super().send_head()
