@@ -290,8 +290,16 @@ void Form::Show()
         HostWidget()->winId();
         detail::ForbidMovingAndResizing(HostWidget());
     }
+    // Where the window system gives the frame as soon as the window is shown (Windows draws
+    // it itself), the outer size and place the program set are kept from the first frame.
+    const QPoint place = HostWidget()->pos();
     HostWidget()->show();
-    if (!shownOnce_) {
+    const bool framed = FrameWidthPixels() != frameWidth_ || FrameHeightPixels() != frameHeight_;
+    if (framed) {
+        ApplySize();
+        if (HostWidget()->frameGeometry().topLeft() != place) HostWidget()->move(place);
+    }
+    if (!shownOnce_ || framed) {
         shownOnce_ = true;
         RunResize();
     }

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "toolkit/detail/FontSet.h"
+
 namespace toolkit::detail {
 
 const std::array<FontSubstitution, 4>& FontSubstitutions()
@@ -23,8 +25,9 @@ QFont ToQFont(const Font& font)
     // Asking for the installed family itself spares the font database a search for
     // fallbacks each time a new size of a substituted family is first used.
     std::u16string_view family = font.name;
-    for (const FontSubstitution& s : FontSubstitutions())
-        if (family == s.asked) family = s.installed;
+    if (AskForStandInFamilies())
+        for (const FontSubstitution& s : FontSubstitutions())
+            if (family == s.asked) family = s.installed;
     QFont f(ToQString(family));
     f.setPointSizeF(std::max(0.75f, font.size));
     f.setBold(font.bold);

@@ -4,7 +4,7 @@
 namespace toolkit::detail {
 
 // A page is neither moved nor resized by the user: only the browser's window is, and the
-// program's window follows it (web/Page.cpp).
+// program's window follows it (WebPage.cpp).
 void ForbidMovingAndResizing(QWidget*) {}
 
 }  // namespace toolkit::detail

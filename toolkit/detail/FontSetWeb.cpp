@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/detail/FontSet.h"
 
-#include "toolkit/detail/web/Page.h"
+#include "toolkit/detail/WebPage.h"
 
 namespace toolkit::detail {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/detail/web/Page.h"
+#include "toolkit/detail/WebPage.h"
 
 #include <QApplication>
 #include <QDirIterator>

@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows programs under Wine on a private Xvfb, bare or under openbox (TOBREL_WM=openbox):
+# - Tobrel5's window stands whole on the screen and fills it; key 1 starts activity 1, whose question
+#   (a sum of two decimals) is read from the screen; a wrong answer gets the correction,
+#   which gives the sum of the two numbers read; Escape twice ends it with status 0;
+# - a drill shows its example, then with C its first question; Alt+F4, Windows' key to
+#   close a window, ends it with status 0 (the drills have no key of their own to end);
+# - every program of the nine ends with status 0 (Tobrel5 on Escape, the drills on Alt+F4);
+# - none of them writes anything into the prefix (the registry included).
+# Usage: programs.sh BUILD_DIR, with WINEPREFIX a prefix made by tobrel_wine_prefix;
+# TOBREL_KEEP_SHOTS=1 keeps the screenshots (their folder is printed on a failure).
+set -uo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+source "$here/wine.sh"
+tobrel_need_x_tools
+tobrel_need_wine
+command -v tesseract >/dev/null || { echo "tesseract is needed (package tesseract-ocr)"; exit 77; }
+[ -n "${WINEPREFIX:-}" ] || { echo "FAIL: no WINEPREFIX"; exit 1; }
+tobrel_start_xvfb 1024x768x24 || exit 1
+mode=${TOBREL_WM:-bare}
+shots=$(mktemp -d)
+trap '"$WINESERVER" -k 2>/dev/null; kill ${TOBREL_WM_PID:-} "$TOBREL_XVFB_PID" 2>/dev/null; [ -n "${TOBREL_KEEP_SHOTS:-}" ] || rm -rf "$shots"' EXIT
+
+# Wine's own start on this display (its desktop process, the display's registry keys) is
+# made once, before the state of the prefix is taken.
+"$WINE" cmd /c exit 0 >/dev/null 2>&1
+"$WINESERVER" -w
+before=$(tobrel_wine_state)
+
+# read_screen NAME: the screen as tesseract reads it, twice: as it is, and in black and
+# white (the menu's light text on its light background is read only so).
+read_screen() {
+  import -window root "$shots/$1.png" || return 1
+  convert "$shots/$1.png" -colorspace Gray -normalize -threshold 80% "$shots/$1-bw.png"
+  tesseract "$shots/$1.png" - 2>/dev/null
+  tesseract "$shots/$1-bw.png" - 2>/dev/null
+}
+
+# wait_for_text NAME PATTERN: reads the screen until PATTERN (grep -E) is in it, for up to
+# 40 s (Wine on a busy machine); prints what was read last.
+wait_for_text() {
+  local name=$1 pattern=$2 text end=$((SECONDS + 40))
+  while :; do
+    text=$(read_screen "$name")
+    if grep -qE "$pattern" <<<"$text"; then
+      echo "$text"
+      return 0
+    fi
+    [ "$SECONDS" -lt "$end" ] || break
+    sleep 0.3
+  done
+  echo "$text"
+  return 1
+}
+
+# check_placement CAPTION: sets `window`; the window's inner area is whole on the screen and fills it. The
+# frame is Windows' own: Wine leaves it undrawn on a bare X server (the 23 pixels of the
+# title bar above the inner area stay empty), and under a window manager has the manager
+# draw its own frame, which need not be the size of the Windows frame the program counted.
+check_placement() {
+  local caption=$1 x= y= w= h= geometry
+  # Wine may map the window again as it takes its final style: the window is looked up again.
+  for _ in 1 2 3 4 5; do
+    window=$(tobrel_wait_window "$caption") ||
+      fail "$mode: no window captioned '$caption' (program $(kill -0 "$pid" 2>/dev/null && echo running || echo ended)); windows: $(xwininfo -root -tree | grep -F '.exe' | tr -s ' ' | tr '\n' '|')"
+    geometry=$(xwininfo -id "$window" 2>/dev/null) && break
+    sleep 0.5
+  done
+  eval "$(awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4}
+    /^  Width:/ {print "w=" $2} /^  Height:/ {print "h=" $2}' <<<"$geometry")"
+  [ -n "$x" ] || fail "$mode: the window captioned '$caption' keeps going away"
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1024 ] && [ $((y + h)) -le 768 ] ||
+    fail "$mode: inner area at $x,$y, ${w}x$h, not whole on the 1024x768 screen"
+  [ "$w" -ge 1000 ] && [ "$h" -ge 700 ] || fail "$mode: inner area of ${w}x$h does not fill the 1024x768 screen"
+}
+
+# close_window WINDOW: Alt+F4, typed on the keyboard (a key sent to the window itself would
+# leave Alt down in Wine for the next program).
+close_window() {
+  xdotool windowfocus "$1" 2>/dev/null
+  xdotool key alt+F4 2>/dev/null
+}
+
+# --- Tobrel5: one question of activity 1 -------------------------------------------------
+tobrel_launch "$WINE" "$build/apps/Tobrel5.exe"
+check_placement "Tobrel 5e"
+wait_for_text menu 'Choisis une activit' >/dev/null || fail "$mode: the menu does not show activity 1"
+xdotool mousemove 1 1
+xdotool key --window "$window" 1 2>/dev/null
+question=$(wait_for_text question 'Calcule la somme') || fail "$mode: key 1 did not show a question of activity 1"
+# "2,6 + 0,15 =": each term has at most two decimals.
+[[ $question =~ ([0-9]+,[0-9]+|[0-9]+)\ *\+\ *([0-9]+,[0-9]+|[0-9]+)\ *= ]] ||
+  fail "$mode: no sum read in the question: $(tr '\n' ' ' <<<"$question")"
+a=${BASH_REMATCH[1]}
+b=${BASH_REMATCH[2]}
+sum=$(python3 -c "import sys; from decimal import Decimal as D; s=D(sys.argv[1].replace(',','.'))+D(sys.argv[2].replace(',','.')); print(str(s.normalize() if s != s.to_integral() else s.quantize(D(1))).replace('.',','))" "$a" "$b")
+# 0 is never the sum of two of these decimals (typed as the layout types it, here us).
+xdotool key --window "$window" 0 2>/dev/null
+sleep 0.3
+xdotool key --window "$window" Return 2>/dev/null
+correction=$(wait_for_text correction 'bonne r.ponse') || fail "$mode: a wrong answer did not get the correction"
+# The good answer, in red under the question and at the end of the explanation (a comma
+# is sometimes read as a full stop).
+grep -qE "(=|donc) *${sum//,/[,.]}\b" <<<"$correction" ||
+  fail "$mode: the correction of $a + $b does not give $sum: $(tr '\n' ' ' <<<"$correction")"
+# The correction stays four seconds; space then gives the next question, which Escape leaves.
+sleep 4.5
+xdotool key --window "$window" space 2>/dev/null
+wait_for_text next 'Calcule la somme' >/dev/null && ! grep -qE 'bonne r.ponse' <<<"$(read_screen next-check)" ||
+  fail "$mode: space after the correction did not give the next question"
+xdotool key --window "$window" Escape 2>/dev/null
+wait_for_text back 'Choisis une activit' >/dev/null || fail "$mode: Escape did not come back to the menu"
+xdotool key --window "$window" Escape 2>/dev/null
+tobrel_expect_end "$mode: Escape on the menu did not end Tobrel5.exe"
+echo "PASS ($mode): Tobrel5.exe fills the screen; activity 1 asked $a + $b, corrected a wrong answer with $sum; Escape ended it with status 0"
+
+# --- a drill: its example, then its first question ---------------------------------------
+tobrel_launch "$WINE" "$build/apps/Pivra5_05.exe"
+check_placement Pivra
+example=$(wait_for_text example 'Exemple') || fail "$mode: Pivra5_05.exe does not show its example"
+xdotool key --window "$window" c 2>/dev/null
+# Its first question is (-3)+(+7).
+first=$(wait_for_text first 'Question n.{0,2}1') ||
+  fail "$mode: C did not show the first question: $(tr '\n' ' ' <<<"$(read_screen first-failed)")"
+grep -qE '3.{0,4}\+.{0,4}7' <<<"$first" || fail "$mode: the first question is not (-3)+(+7): $(tr '\n' ' ' <<<"$first")"
+close_window "$window"
+tobrel_expect_end "$mode: Alt+F4 did not end Pivra5_05.exe"
+echo "PASS ($mode): Pivra5_05.exe fills the screen, shows its example, then its first question; Alt+F4 ended it with status 0"
+
+# --- every program ends with status 0 ----------------------------------------------------
+for exe in "$build"/apps/*.exe; do
+  name=$(basename "$exe" .exe)
+  caption=Pivra
+  [ "$name" = Tobrel5 ] && caption="Tobrel 5e"
+  tobrel_launch "$WINE" "$exe" 2>"$shots/$name.log"
+  check_placement "$caption"
+  sleep 0.5
+  if [ "$name" = Tobrel5 ]; then
+    xdotool key --window "$window" Escape 2>/dev/null
+  else
+    close_window "$window"
+  fi
+  tobrel_expect_end "$mode: $name.exe did not end"
+done
+echo "PASS ($mode): the nine programs open whole on the screen and end with status 0"
+
+"$WINESERVER" -w
+after=$(tobrel_wine_state)
+if [ "$after" != "$before" ]; then
+  echo "FAIL: $mode: the programs changed the prefix:"
+  diff <(echo "$before") <(echo "$after") | head -20
+  exit 1
+fi
+echo "PASS ($mode): nothing written into the prefix, its registry included"
