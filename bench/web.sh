@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 rounds=${1:-11}
 site=build-web/site
 [ -f "$site/Tobrel5.wasm" ] && [ -f build-web/web/bench_etiquette.wasm ] || { echo "bench/web.sh: run scripts/web first" >&2; exit 1; }
-modules=${TOBREL_CACHE:-/var/cache/tobrel}/npm/web-tests
+modules=${TOBREL_QT_CACHE:-/var/cache/tobrel}/npm/web-tests
 [ -f "$modules/node_modules/puppeteer-core/package.json" ] ||
   (mkdir -p "$modules" && cd "$modules" && npm install --no-audit --no-fund --no-save puppeteer-core@24.43.1 >/dev/null)
 

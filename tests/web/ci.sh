@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# For CI: builds the web folder (scripts/web) and plays it in Chromium (run.sh). The static
-# Qt for WebAssembly is built once into a cache outside the clone; when it is not there and
-# the machine is too small to build it within CI's time, one line says so and the run is
-# skipped.
+# For CI: builds the web folder (scripts/web) and plays it in Chromium (run.sh), when the
+# static Qt for WebAssembly is in the cache outside the clone (scripts/qt-for wasm). Building
+# that Qt (about 20 minutes with 4 jobs on a shared 15-core machine, much more on two cores)
+# and then the nine programs (about 10 minutes) does not fit beside the rest of CI; without
+# it, one line says the run is skipped.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
-cache=${TOBREL_CACHE:-/var/cache/tobrel}
-if [ ! -f "$cache/qt-6.4.2/wasm/.complete" ] && [ "$(nproc)" -lt 8 ]; then
-  echo "web: skipped: no Qt for WebAssembly in $cache and $(nproc) cores are too few to build it (about 25 minutes with 4 jobs on 15 cores)"
+. scripts/lib/qt-from-source.sh
+if ! qt_is_built wasm; then
+  echo "web: skipped: no Qt for WebAssembly in $(qt_prefix wasm) (scripts/qt-for wasm builds it, about 20 minutes)"
   exit 0
 fi
 mkdir -p build-web

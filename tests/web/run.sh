@@ -24,7 +24,7 @@ if ((${#missing[@]})); then
     { echo "web: could not install ${missing[*]}"; exit 1; }
 fi
 # puppeteer-core drives the installed Chromium and downloads no browser of its own.
-modules=${TOBREL_CACHE:-/var/cache/tobrel}/npm/web-tests
+modules=${TOBREL_QT_CACHE:-/var/cache/tobrel}/npm/web-tests
 if [ ! -f "$modules/node_modules/puppeteer-core/package.json" ]; then
   mkdir -p "$modules"
   (cd "$modules" && npm install --no-audit --no-fund --no-save puppeteer-core@24.43.1 >/dev/null) ||
