@@ -22,4 +22,7 @@ bool UseFontSet(const FontSetPlan& plan)
 
 std::vector<std::string> RenderingRuleFiles(const std::string&) { return {}; }
 
+// The page has only the stand-ins it carries.
+bool AskForStandInFamilies() { return true; }
+
 }  // namespace toolkit::detail
