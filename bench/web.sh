@@ -15,7 +15,7 @@ modules=${TOBREL_QT_CACHE:-/var/cache/tobrel}/npm/web-tests
   (mkdir -p "$modules" && cd "$modules" && npm install --no-audit --no-fund --no-save puppeteer-core@24.43.1 >/dev/null)
 
 work=$(mktemp -d)
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$work"; true' EXIT
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -r "$site" "$work/site"
 cp build-web/web/bench_etiquette.{html,js,wasm} "$work/site/"
 for f in "$work/site/bench_etiquette.wasm" "$work/site/bench_etiquette.js"; do gzip -9 -k -n "$f"; brotli -q 9 -k "$f"; done

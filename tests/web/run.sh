@@ -32,7 +32,7 @@ if [ ! -f "$modules/node_modules/puppeteer-core/package.json" ]; then
 fi
 
 work=$(mktemp -d)
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$work"; true' EXIT
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 python3 "$here/serve.py" "$site" >"$work/requests" 2>"$work/server-errors" &
 server=$!
 for _ in $(seq 1 50); do
