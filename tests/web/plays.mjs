@@ -203,9 +203,14 @@ const frDigit = (page, d) => frKey(page, String(d), `Digit${d}`, { shift: true }
   const said = await readUntil(page, "correction-words", [/bonne r.ponse/, /compter en (dixi|centi)/]);
   check(said.ok, `the wrong answer gets its correction (read: ${said.text.slice(0, 100)}…)`);
 
+  // Space gives the next question once the correction has been shown four seconds; on a
+  // slow machine the first press may still fall within them.
   await sleep(4200);
-  await frKey(page, " ", "Space");
-  const next = await changedFrom(page, correction, "next@");
+  let next = correction;
+  for (let i = 0; i < 3 && next === correction; i++) {
+    await frKey(page, " ", "Space");
+    next = await changedFrom(page, correction, "next@");
+  }
   check(next !== correction, "space after the correction gives the next question");
 
   await frKey(page, "Escape", "Escape");

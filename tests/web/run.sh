@@ -51,7 +51,8 @@ status=$?
 # The programs came compressed, as a school's server configured as in the README sends them.
 # (Chromium asks for brotli over HTTPS only, so a page on http:// gets the gzip copy.)
 if ! grep -Eq "^/Tobrel5.wasm 200 (br|gzip)$" "$work/requests"; then
-  echo "FAIL: Tobrel5.wasm was not served from a compressed copy"
+  echo "FAIL: Tobrel5.wasm was not served from a compressed copy; the server answered:"
+  grep -v "^[0-9]*$" "$work/requests" | head -n 20
   status=1
 fi
 exit $status

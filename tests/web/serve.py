@@ -6,9 +6,14 @@ first line, then one line per request: the path, the status and the encoding sen
 import http.server
 import os
 import sys
+import threading
 
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".html": "text/html; charset=utf-8",
          ".txt": "text/plain; charset=utf-8", ".svg": "image/svg+xml"}
+
+
+# The server answers in threads: one line is written whole, under the lock.
+LOG = threading.Lock()
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -35,7 +40,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         return TYPES.get(os.path.splitext(path)[1]) or super().guess_type(path)
 
     def log_request(self, code="-", size="-"):
-        print(f"{self.path} {code} {getattr(self, 'encoding_sent', '-')}", flush=True)
+        with LOG:
+            sys.stdout.write(f"{self.path} {code} {getattr(self, 'encoding_sent', '-')}\n")
+            sys.stdout.flush()
 
     def log_message(self, *args):
         pass
