@@ -18,5 +18,6 @@ std::u16string EntierSansBlanc(int n);
 std::u16string EntierAvecBlanc(int n);
 
 // The value of a plain-form text ("-.5", "2.47", "(-3)" is not one), whatever the locale of
-// the process; 0 when the text does not start with a number.
+// the process; 0 when the text does not start with digits (after a minus sign or a point),
+// or when its value is out of range.
 double ValeurPlaine(std::u16string_view texte);

@@ -12,6 +12,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/SpokenText.h"
 #include "toolkit/detail/Accessibility.h"
+#include "toolkit/detail/ProgramEnd.h"
 #include "toolkit/detail/QtBridge.h"
 #include "toolkit/detail/Screen.h"
 #include "toolkit/detail/Widgets.h"
@@ -423,8 +424,7 @@ void Form::DoEvents() { QCoreApplication::processEvents(); }
 void Form::End()
 {
     ended_ = true;
-    HostWidget()->close();
-    QCoreApplication::quit();
+    detail::EndProgram(HostWidget());
 }
 
 bool Form::HasManualClock() const { return dynamic_cast<const ManualClock*>(&clock_) != nullptr; }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Random.h"
 
-#include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace toolkit {
@@ -14,7 +14,10 @@ float SeededRandom::Next()
 
 void SeededRandom::Reseed(double seed)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(seed);
+    // The seed's bits, copied rather than cast: the same on every compiler and library.
+    static_assert(sizeof(double) == sizeof(std::uint64_t));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &seed, sizeof bits);
     std::seed_seq sequence{static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32)};
     engine_.seed(sequence);
 }

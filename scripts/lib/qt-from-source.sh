@@ -9,7 +9,7 @@
 #   _toolchain  writes a CMake toolchain file to the path given ("" if none is needed)
 #   _options    the configure options, one a line
 #   _check      exits 0 when the installed Qt really is usable for that target
-# Only windows is defined here; another target adds its four functions beside these.
+# windows and wasm are defined here; another target adds its four functions beside these.
 # Sourced, not run.
 
 TOBREL_QT_CACHE=${TOBREL_QT_CACHE:-/var/cache/tobrel}
@@ -69,6 +69,49 @@ EOF
 qt_target_windows_check() {
   [ -x "$1/bin/qt-cmake" ] && [ -f "$1/lib/libQt6Widgets.a" ] \
     && [ -f "$1/plugins/platforms/libqwindows.a" ]
+}
+
+# --- wasm: WebAssembly for web browsers, with Debian's emscripten, no threads ---------------
+qt_target_wasm_packages() {
+  echo emscripten cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
+}
+
+# Qt's configure takes the emscripten toolchain from an emsdk (EMSDK); Debian installs
+# emscripten without one. A directory whose configuration names upstream/emscripten, where
+# Debian's files and commands are linked, is enough. Emscripten's JavaScript optimiser
+# needs Debian's node modules whichever node runs it. No toolchain file of our own: Qt
+# chains emscripten's.
+qt_wasm_emsdk() {
+  local sdk=$TOBREL_QT_CACHE/emsdk em f
+  em=$sdk/upstream/emscripten
+  mkdir -p "$em"
+  for f in /usr/share/emscripten/* /usr/share/emscripten/.emscripten; do ln -sfn "$f" "$em/"; done
+  for f in emcc em++ emar emranlib emcmake emconfigure emmake; do ln -sfn "/usr/bin/$f" "$em/$f"; done
+  sed -e "s|^EMSCRIPTEN_ROOT = .*|EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'|" \
+    -e "1i emsdk_path = '$sdk'" /usr/share/emscripten/.emscripten >"$sdk/.emscripten"
+  export EMSDK=$sdk
+  case ":${NODE_PATH:-}:" in
+    *:/usr/share/nodejs:*) ;;
+    *) export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} ;;
+  esac
+}
+
+qt_target_wasm_toolchain() {
+  : >"$1"
+  if [ -e /usr/share/emscripten/.emscripten ]; then qt_wasm_emsdk; fi
+  return 0
+}
+
+qt_target_wasm_options() {
+  cat <<'EOF'
+-DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
+-DFEATURE_thread=OFF
+EOF
+}
+
+qt_target_wasm_check() {
+  [ -x "$1/bin/qt-cmake" ] && [ -f "$1/lib/libQt6Widgets.a" ] \
+    && [ -f "$1/plugins/platforms/libqwasm.a" ] && [ -f "$1/plugins/platforms/qtloader.js" ]
 }
 
 # --- shared machinery ---------------------------------------------------------------------

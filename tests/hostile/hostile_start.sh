@@ -48,7 +48,6 @@ esac
 
 tobrel_start_xvfb "$screen" || { rm -rf "$work"; exit 1; }
 
-err=$work/stderr
 # Every process the program starts inherits this mark, even one that leaves its parent.
 mark=$$-$RANDOM$RANDOM
 cleanup() {
@@ -56,6 +55,7 @@ cleanup() {
   for p in $(left_behind); do kill "$p" 2>/dev/null; done
   kill "${pid:-}" "$TOBREL_XVFB_PID" 2>/dev/null
   rm -rf "$work"
+  tobrel_cleanup
 }
 trap cleanup EXIT
 left_behind() {
@@ -63,7 +63,10 @@ left_behind() {
 }
 
 tobrel_launch env -u XDG_RUNTIME_DIR "${environment[@]}" HOME="$home" TMPDIR="$tmp" \
-  TOBREL_HOSTILE_MARK="$mark" "$program" "${arguments[@]}" 2>"$err"
+  TOBREL_HOSTILE_MARK="$mark" "$program" "${arguments[@]}"
+# What the program wrote, standard output and error together: a refusal is its one line, and
+# a start that opens a window writes nothing at all.
+err=$TOBREL_PROGRAM_LOG
 
 # wait_window: the window's id, waited for as long as the program runs (up to three rounds
 # of tobrel_wait_window): a machine that is busy, or the sanitizers, may take long to show it.

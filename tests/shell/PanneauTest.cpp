@@ -67,7 +67,11 @@ protected:
     std::string Focus() const
     {
         const toolkit::Control* c = toolkit::Control::FromWidget(F.Surface().Widget()->focusWidget());
-        return c == &F.NbQPicture1 ? "image" : c == &F.NbqText1 ? "valeur" : c == &F.Menu ? "menu" : "ailleurs";
+        // The menu holds the focus itself or through one of its items, the activity a pupil
+        // who listens hears.
+        bool menu = c == &F.Menu;
+        for (int i = 0; i < 9; ++i) menu = menu || c == &F.EtiMenu[i];
+        return c == &F.NbQPicture1 ? "image" : c == &F.NbqText1 ? "valeur" : menu ? "menu" : "ailleurs";
     }
     static std::string Utf8(const std::u16string& texte) { return QString::fromStdU16String(texte).toStdString(); }
     bool VueDeConsultation() const

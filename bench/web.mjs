@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Time to the first frame of a page in headless Chromium: from the request of the page to
+// the first picture the program draws on its canvas (its first WebGL draw call, the
+// compositor putting the window on the page). Rounds alternate between the pages.
+// Usage: node web.mjs BASE_URL ROUNDS PAGE...   prints "PAGE ms" per round
+import { execFileSync } from "node:child_process";
+import puppeteer from "puppeteer-core";
+
+const [base, rounds, ...pages] = process.argv.slice(2);
+const chromium = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+const args = ["--headless=new", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+  "--disable-sync", "--disable-quic", "--enable-unsafe-swiftshader", "--use-angle=swiftshader"];
+if (process.getuid?.() === 0) args.push("--no-sandbox");
+const browser = await puppeteer.launch({ executablePath: chromium, args, defaultViewport: { width: 1024, height: 768 } });
+for (let round = 0; round < Number(rounds); round++) {
+  for (const name of pages) {
+    const page = await browser.newPage();
+    await page.setCacheEnabled(false);
+    await page.evaluateOnNewDocument(() => {
+      for (const kind of [WebGLRenderingContext, WebGL2RenderingContext]) {
+        for (const call of ["drawArrays", "drawElements"]) {
+          const original = kind.prototype[call];
+          kind.prototype[call] = function (...a) {
+            if (window.premiereImage === undefined) window.premiereImage = performance.now();
+            return original.apply(this, a);
+          };
+        }
+      }
+    });
+    await page.goto(`${base}/${name}.html`);
+    await page.waitForFunction(() => window.premiereImage !== undefined, { timeout: 120000, polling: 10 });
+    console.log(`${name} ${(await page.evaluate(() => window.premiereImage)).toFixed(1)}`);
+    await page.close();
+  }
+}
+await browser.close();

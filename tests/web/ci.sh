@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# For CI: builds the web folder (scripts/web) and plays it in Chromium (run.sh), when the
+# static Qt for WebAssembly is in the cache outside the clone (scripts/qt-for wasm). Building
+# that Qt (about 20 minutes with 4 jobs on a shared 15-core machine, much more on two cores)
+# and then the nine programs (about 10 minutes) does not fit beside the rest of CI; without
+# it, one line says the run is skipped.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+. scripts/lib/qt-from-source.sh
+if ! qt_is_built wasm; then
+  echo "web: skipped: no Qt for WebAssembly in $(qt_prefix wasm) (scripts/qt-for wasm builds it, about 20 minutes)"
+  exit 0
+fi
+mkdir -p build-web
+scripts/web >build-web/scripts-web.log 2>&1 || { tail -n 40 build-web/scripts-web.log; echo "web: scripts/web failed"; exit 1; }
+tests/web/run.sh build-web/site

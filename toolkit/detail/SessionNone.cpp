@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/detail/Session.h"
+
+namespace toolkit::detail {
+
+// On Windows and in a web page there is no runtime directory for Qt to look in and no
+// session bus to autolaunch: there is nothing to name before the platform starts.
+void PrepareSession() {}
+
+}  // namespace toolkit::detail
