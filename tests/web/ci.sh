@@ -14,4 +14,10 @@ if ! qt_is_built wasm; then
 fi
 mkdir -p build-web
 scripts/web >build-web/scripts-web.log 2>&1 || { tail -n 40 build-web/scripts-web.log; echo "web: scripts/web failed"; exit 1; }
-tests/web/run.sh build-web/site
+status=0
+tests/web/run.sh build-web/site || status=$?
+if [ "$status" = 77 ]; then
+  echo "web: skipped: a tool the browser test needs is missing (see above)"
+  exit 0
+fi
+exit "$status"
