@@ -137,7 +137,8 @@ if [ "$mode" = xwayland ]; then
   # stays connected keeps one server for the whole test.
   DISPLAY=$xdisplay setsid xprop -root -spy >/dev/null 2>&1 </dev/null &
   started+=($!)
-  x_up() { DISPLAY=$xdisplay xprop -root >/dev/null 2>&1; }
+  # weston starts its XWayland at the first client, which waits for it without a limit.
+  x_up() { DISPLAY=$xdisplay timeout 20 xprop -root >/dev/null 2>&1; }
   wait_for x_up || skip "XWayland does not answer on $xdisplay"
 fi
 if [ "$mode" = wayland ]; then
