@@ -88,7 +88,13 @@ close_window() {
   xdotool key alt+F4 2>/dev/null
 }
 
+# wine_idle: waits until the Wine server of the last program has ended. It stays a few
+# seconds after its last client; a program started while it shuts down ends at once with
+# status 1, printing nothing and opening no window.
+wine_idle() { "$WINESERVER" -w; }
+
 # --- Tobrel5: one question of activity 1 -------------------------------------------------
+wine_idle
 tobrel_launch "$WINE" "$build/apps/Tobrel5.exe"
 check_placement "Tobrel 5e"
 wait_for_text menu 'Choisis une activit' >/dev/null || fail "$mode: the menu does not show activity 1"
@@ -144,6 +150,7 @@ tobrel_expect_end "$mode: Escape on the menu did not end Tobrel5.exe"
 echo "PASS ($mode): Tobrel5.exe fills the screen; activity 1 corrected the wrong answer 0 with $a + $b = $sum${counted:+ $counted}; Escape ended it with status 0"
 
 # --- a drill: its example, then its first question ---------------------------------------
+wine_idle
 tobrel_launch "$WINE" "$build/apps/Pivra5_05.exe"
 check_placement Pivra
 example=$(wait_for_text example 'Exemple') || fail "$mode: Pivra5_05.exe does not show its example"
@@ -161,6 +168,7 @@ for exe in "$build"/apps/*.exe; do
   name=$(basename "$exe" .exe)
   caption=Pivra
   [ "$name" = Tobrel5 ] && caption="Tobrel 5e"
+  wine_idle
   tobrel_launch "$WINE" "$exe" 2>"$shots/$name.log"
   check_placement "$caption"
   sleep 0.5
