@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -284,6 +285,14 @@ void Form::SetFilling(bool on)
         // A size the window cannot change would keep it from taking the screen's.
         w->setMinimumSize(0, 0);
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // The state makes the native window of a hidden one, at the size it has then. A size
+        // given afterwards reaches the window system only when the window is shown, as a
+        // change of geometry that Qt's X11 platform takes for leaving the state: the window
+        // would then open as an ordinary one, wherever the compositor puts it.
+        if (!w->isVisible()) {
+            w->resize(std::max(1, detail::ToPixels(width_) - FrameWidthPixels()),
+                      std::max(1, detail::ToPixels(height_) - FrameHeightPixels()));
+        }
         // Shown to a whole class, a window of fixed border has nothing else on the screen,
         // no title bar, and cannot be moved; the other one keeps its frame.
         states |= fixed_ ? Qt::WindowFullScreen : Qt::WindowMaximized;
@@ -399,7 +408,12 @@ void Form::Show()
     // Where the window system gives the frame as soon as the window is shown (Windows draws
     // it itself), the outer size and place the program set are kept from the first frame.
     const QPoint place = HostWidget()->pos();
+    // A native window made earlier at another size is resized as it is shown, which takes it
+    // out of the state that fills the screen on X11: it asks for the state again once shown.
+    const QWindow* native = HostWidget()->windowHandle();
+    const bool stateDropped = filling_ && native != nullptr && native->geometry().size() != HostWidget()->size();
     HostWidget()->show();
+    if (stateDropped) HostWidget()->windowHandle()->setWindowStates(HostWidget()->windowState());
     const bool framed = FrameWidthPixels() != frameWidth_ || FrameHeightPixels() != frameHeight_;
     if (framed) {
         ApplySize();

@@ -61,7 +61,10 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL ($compositor, $mode, $size): $*"
-  [ -f "$work/compositor.log" ] && tail -n 12 "$work/compositor.log"
+  if [ -f "$work/compositor.log" ]; then
+    grep -v '\]\[xwm-wm-x11\]' "$work/compositor.log" | tail -n 8
+    grep -E 'MAP_REQUEST|_NET_WM_STATE [0-2] |geometry:' "$work/compositor.log" | tail -n 8
+  fi
   [ -s "$work/program.log" ] && tail -n 5 "$work/program.log"
   cp "$work"/*.log "$shots/" 2>/dev/null
   exit 1
@@ -86,7 +89,10 @@ socket=wayland-tobrel
 if [ "$compositor" = weston ]; then
   options=(--backend=headless-backend.so --use-pixman --width="$width" --height="$height" --socket="$socket"
     --debug --idle-time=0 --log="$work/compositor.log")
-  [ "$mode" = xwayland ] && options+=(--xwayland)
+  # Its window manager's trace goes into the log as well: it tells which state each X11
+  # window asked for and got. Its round trips also widen the moment between a window's
+  # last change and its mapping, where a state the program dropped is lost.
+  [ "$mode" = xwayland ] && options+=(--xwayland --logger-scopes=log,xwm-wm-x11)
   setsid weston "${options[@]}" </dev/null >/dev/null 2>&1 &
   started+=($!)
   wait_for test -S "$XDG_RUNTIME_DIR/$socket" || skip "weston did not start ($(tail -n 3 "$work/compositor.log" 2>/dev/null))"
