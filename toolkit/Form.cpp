@@ -365,12 +365,12 @@ void Form::SystemChangedWindow()
     if (leavingFill_ && fillingState && detail::SizeWaitsForState()) return;
     if (leavingFill_ && !fillingState && w->isVisible()) {
         // Out of that state the window system may give back the size the window had before;
-        // the size the program asked for wins, once.
+        // the size the program asked for wins, once. A compositor gives that size at once,
+        // while it is being applied, so the window is laid out for it here.
         leavingFill_ = false;
         if (w->width() + FrameWidthPixels() != detail::ToPixels(width_) ||
             w->height() + FrameHeightPixels() != detail::ToPixels(height_)) {
             ApplySize();
-            return;
         }
     }
     if (Current() == handled_) return;

@@ -129,6 +129,9 @@ else
   shoot() { DISPLAY=$host import -window "$output" "$shots/$1.png" 2>/dev/null || fail "no screenshot"; }
   # Input as a seat of the compositor: the host server's keyboard and mouse.
   host_do() { DISPLAY=$host xdotool "$@"; }
+  # The first button press that nested mutter gets from its host never reaches a client: it
+  # goes to the empty desktop.
+  host_do mousemove --window "$output" "$((width / 2))" "$((height / 2))" sleep 0.3 click 1
   if [ "$mode" = xwayland ]; then
     wait_for grep -q "Using public X11 display" "$work/compositor.log" || skip "mutter's XWayland did not start"
     xdisplay=$(grep -o "Using public X11 display :[0-9]*" "$work/compositor.log" | head -n1 | sed 's/.* //')
@@ -217,6 +220,42 @@ if [ "$input" = yes ]; then
   check differ "$shots/tobrel-menu.png" "$shots/tobrel-activite.png" >/dev/null || fail "the key 1 changed nothing"
 fi
 stop
+
+# --- Tobrel5's size panel, with the mouse (weston's headless backend has no pointer): 80 %
+# is an ordinary window of that size, whole on the screen; 100 % fills the screen again; the
+# 16/9 shape, taller or lower than the screen, and back to the screen's shape.
+if [ "$compositor" = mutter ]; then
+  # click X Y: a click of the seat's mouse, then the screen once it is still.
+  click() {
+    host_do mousemove --window "$output" "$1" "$2" sleep 0.3 click 1
+    settle
+  }
+  # choose NAME DX DY SHARE: the size panel's choice at DX,DY from its corner, and then the
+  # window whole on the screen, its frame SHARE of the screen's width.
+  choose() {
+    shoot taille-avant
+    local corner x y
+    corner=$(check panel "$shots/taille-avant.png") || fail "the size panel before $1: $corner"
+    read -r x y <<<"$corner"
+    click "$((x + $2))" "$((y + $3))"
+    shoot "taille-$1"
+    check tobrel "$shots/taille-$1.png" "$4" || fail "Tobrel5 after the choice $1 of the size panel"
+  }
+  start "$tobrel" "Tobrel 5e" tobrel
+  # The pointer rests where it changes nothing: in the bottom band.
+  host_do mousemove --window "$output" 2 "$((height - 2))"
+  settle
+  shoot taille-menu
+  link=$(check options "$shots/taille-menu.png") || fail "the link to the size panel: $link"
+  read -r link_x link_y <<<"$link"
+  click "$link_x" "$link_y"
+  choose 80 118 11 0.8
+  choose 100 55 11 1
+  choose 16-9 113 51 1
+  choose ecran 173 51 1
+  rm -f "$shots/taille-avant.png"
+  stop
+fi
 
 # --- A drill: the example covers the screen; C shows a question; nothing moves it; a click
 # on its start text starts the timed run, whose time bar is whole on the screen.

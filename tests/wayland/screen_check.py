@@ -2,7 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a screenshot of a whole compositor output and checks what the programs show on it.
 
-screen_check.py tobrel IMAGE      the window of Tobrel5 whole on the screen, both bands visible
+screen_check.py tobrel IMAGE [SHARE]
+                                  the window of Tobrel5 whole on the screen, both bands visible;
+                                  with SHARE, its frame as wide as that share of the screen
+screen_check.py options IMAGE     the middle of the link to the size panel in Tobrel5's top band
+screen_check.py panel IMAGE       the top left corner of Tobrel5's open size panel
 screen_check.py activity IMAGE    the same, during an activity: its time bar in the bottom band
 screen_check.py drill IMAGE       a drill covering the screen edge to edge, no title bar;
                                   prints the middle of its start text ("x y") for a click
@@ -20,6 +24,7 @@ BAND = (200, 204, 255)  # Tobrel5's bands, and the background of the drills
 GREEN_TOBREL = (0, 255, 0)  # the time bar of Tobrel5
 GREEN_DRILL = (0, 128, 0)  # the time bar of a drill
 NAVY = (0, 0, 128)  # the start text of a drill
+PANEL = (224, 224, 224)  # the size panel of Tobrel5
 WHITE = (255, 255, 255)
 
 
@@ -84,6 +89,42 @@ def tobrel_frame(image):
     return top, bottom, left, right, above, below
 
 
+def options_link(image):
+    """The first text right of the middle of the top band: the link that opens the size panel."""
+    top, bottom, left, right, above, below = tobrel_frame(image)
+    rows = [y for y in range(0, top) if share(image.row(y)[left:right + 1], BAND) >= 0.6]
+    inked = {}
+    for x in range((left + right) // 2, right):
+        ys = [y for y in rows if image.pixel(x, y) not in (BAND, LINE)]
+        if ys:
+            inked[x] = ys
+    if not inked:
+        fail("no text in the right half of the top band")
+    xs = sorted(inked)
+    first = [xs[0]]
+    for x in xs[1:]:
+        if x - first[-1] > 6:
+            break
+        first.append(x)
+    ys = [y for x in first for y in inked[x]]
+    return (first[0] + first[-1]) // 2, (min(ys) + max(ys)) // 2
+
+
+def size_panel(image):
+    """The panel is a grey box at least 150 pixels wide (a title bar may have its grey too)."""
+    corners = []
+    for y in range(0, image.height // 2):
+        run = 0
+        for x, p in enumerate(image.row(y)):
+            run = run + 1 if p == PANEL else 0
+            if run == 150:
+                corners.append((x - 149, y))
+                break
+    if len(corners) < 30:
+        fail(f"the size panel is not open ({len(corners)} rows of it)")
+    return min(c[0] for c in corners), corners[0][1]
+
+
 def drill_fills(image):
     edges = {
         "top": image.row(0),
@@ -109,8 +150,18 @@ def main():
         print(f"ok: {changed} pixels changed")
         return
     image = Image(sys.argv[2])
+    if kind == "options":
+        print("%d %d" % options_link(image))
+        return
+    if kind == "panel":
+        print("%d %d" % size_panel(image))
+        return
     if kind in ("tobrel", "activity"):
         top, bottom, left, right, above, below = tobrel_frame(image)
+        if len(sys.argv) > 3:
+            wanted, found = float(sys.argv[3]), (right - left + 1) / image.width
+            if abs(found - wanted) > 0.06:
+                fail(f"the frame is {found:.0%} of the screen's width, not {wanted:.0%}")
         if kind == "activity":
             bar = sum(1 for y in range(bottom + 1, image.height) for p in image.row(y)[left:right + 1] if p == GREEN_TOBREL)
             if bar < 50:
