@@ -136,10 +136,12 @@ tobrel_cleanup() {
     eval "$TOBREL_EXIT_COMMANDS" || true
     TOBREL_EXIT_COMMANDS=
   fi
-  [ -n "${pid:-}" ] && tobrel_alive "$pid" "${TOBREL_PROGRAM_START:-}" && kill "$pid" 2>/dev/null
+  # A process may end between the look and the kill; under `set -e` a failed kill as the
+  # last command of a list would end the script with status 1 after a success.
+  if [ -n "${pid:-}" ] && tobrel_alive "$pid" "${TOBREL_PROGRAM_START:-}"; then kill "$pid" 2>/dev/null || true; fi
   while read -r role p start; do
     [ -n "$role" ] || continue
-    tobrel_alive "$p" "$start" && kill "$p" 2>/dev/null
+    if tobrel_alive "$p" "$start"; then kill "$p" 2>/dev/null || true; fi
   done < <(tac <<<"$TOBREL_PROCESSES")
   TOBREL_PROCESSES=
   if [ -n "${TOBREL_RUN_DIR:-}" ] && [ -d "$TOBREL_RUN_DIR" ]; then
