@@ -408,12 +408,7 @@ void Form::Show()
     // Where the window system gives the frame as soon as the window is shown (Windows draws
     // it itself), the outer size and place the program set are kept from the first frame.
     const QPoint place = HostWidget()->pos();
-    // A native window made earlier at another size is resized as it is shown, which takes it
-    // out of the state that fills the screen on X11: it asks for the state again once shown.
-    const QWindow* native = HostWidget()->windowHandle();
-    const bool stateDropped = filling_ && native != nullptr && native->geometry().size() != HostWidget()->size();
     HostWidget()->show();
-    if (stateDropped) HostWidget()->windowHandle()->setWindowStates(HostWidget()->windowState());
     const bool framed = FrameWidthPixels() != frameWidth_ || FrameHeightPixels() != frameHeight_;
     if (framed) {
         ApplySize();

@@ -129,6 +129,11 @@ else
   shoot() { DISPLAY=$host import -window "$output" "$shots/$1.png" 2>/dev/null || fail "no screenshot"; }
   # Input as a seat of the compositor: the host server's keyboard and mouse.
   host_do() { DISPLAY=$host xdotool "$@"; }
+  # click X Y: a click of the seat's mouse, then the screen once it is still.
+  click() {
+    host_do mousemove --window "$output" "$1" "$2" sleep 0.3 click 1
+    settle
+  }
   # The first button press that nested mutter gets from its host never reaches a client: it
   # goes to the empty desktop.
   host_do mousemove --window "$output" "$((width / 2))" "$((height / 2))" sleep 0.3 click 1
@@ -225,11 +230,6 @@ stop
 # is an ordinary window of that size, whole on the screen; 100 % fills the screen again; the
 # 16/9 shape, taller or lower than the screen, and back to the screen's shape.
 if [ "$compositor" = mutter ]; then
-  # click X Y: a click of the seat's mouse, then the screen once it is still.
-  click() {
-    host_do mousemove --window "$output" "$1" "$2" sleep 0.3 click 1
-    settle
-  }
   # choose NAME DX DY SHARE: the size panel's choice at DX,DY from its corner, and then the
   # window whole on the screen, its frame SHARE of the screen's width.
   choose() {
@@ -289,8 +289,7 @@ fi
 if [ "$compositor" = mutter ]; then
   stop
   start "$drill" "Pivra" drill
-  host_do mousemove --window "$output" "$click_x" "$click_y" click 1
-  settle
+  click "$click_x" "$click_y"
   shoot drill-barre
   check drillbar "$shots/drill-barre.png" || fail "the drill's timed run"
 fi
