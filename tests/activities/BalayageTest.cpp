@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every question that each activity can draw, played to its correction in the real window:
-// no number the pupil reads may show the marks of a single-precision value written as it
-// is (a plain form's point, a value just beside a whole or a short decimal).
+// Every question that each activity can draw (a seeded sample of activity 9's), played to its
+// correction in the real window, and whole activities played with seeded draws: no number
+// the pupil reads may show the marks of a single-precision value written as it is (a plain
+// form's point, a value just beside a whole or a short decimal).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <ostream>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -19,6 +21,7 @@
 #include <QString>
 
 #include "activities/CalculsNumeriques.h"
+#include "common/Nombres.h"
 #include "shell/Form1.h"
 #include "tests/support/FenetreActivite.h"
 #include "toolkit/Random.h"
@@ -26,6 +29,8 @@
 namespace {
 
 using Texte = std::u16string;
+
+std::string Utf8(const Texte& texte) { return QString::fromStdU16String(texte).toStdString(); }
 
 bool EstChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
 
@@ -81,7 +86,7 @@ TEST(NombresSuspects, FindsThePointsAndTheRunsThatAWholeOrAShortDecimalWouldNotH
         {u"tu réponds 0,0001", {u"0,0001"}},
         {u"2.47", {u"2.47"}},
     };
-    for (const Cas& c : cas) EXPECT_EQ(NombresSuspects(c.texte), c.suspects) << std::string(c.texte.begin(), c.texte.end());
+    for (const Cas& c : cas) EXPECT_EQ(NombresSuspects(c.texte), c.suspects) << Utf8(Texte(c.texte));
 }
 
 // Every text the pupil reads once the correction is on show (or the worked example).
@@ -92,10 +97,14 @@ std::vector<Texte> TextesLus(const Tobrel::Form1& F)
         if (F.Nb[i].IsShown()) textes.push_back(F.Nb[i].Caption());
     if (F.BonneReponse.IsShown()) textes.push_back(F.BonneReponse.Caption());
     textes.push_back(F.Attendue);
-    for (const Texte& ligne : F.Commentaire.PrintedLines()) textes.push_back(ligne);
+    if (F.Commentaire.IsShown())
+        for (const Texte& ligne : F.Commentaire.PrintedLines()) textes.push_back(ligne);
     // The picture's labels stand apart, each where its arrow is.
     if (F.Dessin.IsShown())
         for (const auto& run : F.Dessin.PrintedRuns()) textes.push_back(run.text);
+    if (F.Fin.IsShown())
+        for (const Texte& ligne : F.Fin.PrintedLines()) textes.push_back(ligne);
+    textes.push_back(F.LabelTitreExo.ToolTip());
     return textes;
 }
 
@@ -136,8 +145,6 @@ struct Constat {
     std::set<Texte> distinctes;
     std::vector<Texte> fautes;
 };
-
-std::string Utf8(const Texte& texte) { return QString::fromStdU16String(texte).toStdString(); }
 
 std::string Legendes(const Question& q)
 {
@@ -214,7 +221,7 @@ Constat Balaye(int menu, const std::vector<Question>& questions, const std::vect
 
         fenetre.DemandeLeCorrige();
         if (!F.Faux.IsShown() || !F.BonneReponse.IsShown()) {
-            ADD_FAILURE() << "no correction for " << std::string(question.begin(), question.end());
+            ADD_FAILURE() << "no correction for " << Utf8(question);
             return constat;
         }
         examine(question);
@@ -222,10 +229,11 @@ Constat Balaye(int menu, const std::vector<Question>& questions, const std::vect
     return constat;
 }
 
-std::string Fautes(const Constat& c)
+// One fault a line.
+std::string Liste(const std::vector<Texte>& fautes)
 {
     Texte tout;
-    for (const Texte& f : c.fautes) tout += f + u"\n";
+    for (const Texte& f : fautes) tout += f + u"\n";
     return Utf8(tout);
 }
 
@@ -290,11 +298,11 @@ std::vector<Question> QuestionsDesTables(bool avecTrou)
 
 std::vector<Question> QuestionsActivite4()
 {
-    // For each type: the decimals of a, and b's decimals or (negative) its power of ten.
+    // For each type: the decimals of a and of b, and b's multiplier when it has none.
     struct Type {
         int decimalesA;
         int decimalesB;
-        int fois;  // b's multiplier when it has no decimals
+        int fois;
     };
     const Type types[] = {{1, 1, 1}, {2, 0, 1}, {1, 0, 100}, {2, 0, 10}, {2, 1, 1}, {3, 0, 10}};
     std::vector<Question> questions;
@@ -317,10 +325,10 @@ std::vector<Question> QuestionsActivite4()
 std::vector<Question> QuestionsActivite5()
 {
     struct Type {
-        int decimales;  // of the number, or its multiplier when negative
+        int decimales;  // of the number; -1 for the number times ten
         const char16_t* multiplicateur;
     };
-    const Type types[] = {{1, u"1000"}, {1, u"100"},    {1, u"0,1"}, {1, u"0,01"}, {2, u"10"},
+    const Type types[] = {{1, u"1000"}, {1, u"100"},   {1, u"0,1"},  {1, u"0,01"}, {2, u"10"},
                           {0, u"0,01"}, {0, u"0,001"}, {-1, u"0,1"}, {-1, u"0,01"}};
     std::vector<Question> questions;
     for (int n = 12; n <= 98; ++n) {
@@ -491,12 +499,11 @@ TEST(Balayage, EveryCalculationOfActivity9IsWrittenInWholeNumbers)
                     for (int d = 3; d <= 8; ++d) {
                         const Tobrel::CalculNumerique calcul = Tobrel::CalculDeSorte(k, a, b, c, d);
                         for (const Texte& texte : {calcul.Expression, calcul.PremierCalcul, calcul.SecondCalcul,
-                                                    calcul.EtapesCalcul, En(calcul.Resultat)})
-                            for (const Texte& nombre : NombresSuspects(texte)) fautes.push_back(nombre + u" in " + texte);
+                                                   calcul.EtapesCalcul, En(calcul.Resultat)})
+                            for (const Texte& nombre : NombresSuspects(texte))
+                                fautes.push_back(nombre + u" in " + texte);
                     }
-    Texte tout;
-    for (const Texte& f : fautes) tout += f + u"\n";
-    EXPECT_TRUE(fautes.empty()) << Utf8(tout);
+    EXPECT_TRUE(fautes.empty()) << Liste(fautes);
 }
 
 // The questions of activity 9 are many (25 200 draws, all in whole numbers): the window
@@ -544,6 +551,9 @@ struct Activite {
     bool exemple = false;
 };
 
+// The activity is named in the test's name and its messages.
+void PrintTo(const Activite& activite, std::ostream* sortie) { *sortie << activite.nom; }
+
 class Balayage : public testing::TestWithParam<Activite> {};
 
 TEST_P(Balayage, NoNumberThePupilReadsLooksLikeARoundingArtefact)
@@ -551,18 +561,70 @@ TEST_P(Balayage, NoNumberThePupilReadsLooksLikeARoundingArtefact)
     const std::vector<Question> questions = GetParam().questions();
     const Constat c = Balaye(GetParam().menu, questions, GetParam().lancement, GetParam().exemple);
     EXPECT_EQ(c.questions, static_cast<int>(questions.size()));
-    EXPECT_TRUE(c.fautes.empty()) << Fautes(c);
+    EXPECT_TRUE(c.fautes.empty()) << Liste(c.fautes);
     std::cout << GetParam().nom << ": " << c.questions << " questions, " << c.distinctes.size() << " distinct, "
               << c.fautes.size() << " faults\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ChaqueActivite, Balayage,
-    testing::Values(Activite{"Activite1", 1, QuestionsActivite1}, Activite{"Activite2", 2, [] { return QuestionsDesTables(false); }},
-                    Activite{"Activite3", 3, [] { return QuestionsDesTables(true); }},
-                    Activite{"Activite4", 4, QuestionsActivite4}, Activite{"Activite5", 5, QuestionsActivite5},
-                    Activite{"Activite6", 6, QuestionsActivite6, {0.5f, 0.5f, 0.5f, 0.5f}, true}, Activite{"Activite7", 7, QuestionsActivite7},
-                    Activite{"Activite8", 8, QuestionsActivite8}, Activite{"Activite9", 9, QuestionsActivite9, {0.0f, 0.25f, 0.5f, 0.0f}}),
-    [](const testing::TestParamInfo<Activite>& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(ChaqueActivite, Balayage,
+                         testing::Values(Activite{"Activite1", 1, QuestionsActivite1},
+                                         Activite{"Activite2", 2, [] { return QuestionsDesTables(false); }},
+                                         Activite{"Activite3", 3, [] { return QuestionsDesTables(true); }},
+                                         Activite{"Activite4", 4, QuestionsActivite4},
+                                         Activite{"Activite5", 5, QuestionsActivite5},
+                                         Activite{"Activite6", 6, QuestionsActivite6, {0.5f, 0.5f, 0.5f, 0.5f}, true},
+                                         Activite{"Activite7", 7, QuestionsActivite7},
+                                         Activite{"Activite8", 8, QuestionsActivite8},
+                                         Activite{"Activite9", 9, QuestionsActivite9, {0.0f, 0.25f, 0.5f, 0.0f}}),
+                         [](const testing::TestParamInfo<Activite>& info) { return std::string(info.param.nom); });
+
+// Whole activities played with seeded draws, from the menu key to the assessment: every
+// other question answered right, so that the levels and the kinds that follow the good
+// answers come in their own order, the others corrected after the End key.
+TEST(Balayage, SeededPlaysOfEveryActivityShowNoRoundingArtefact)
+{
+    constexpr int Parties = 20;
+    for (int menu = 1; menu <= 9; ++menu) {
+        for (int partie = 0; partie < Parties; ++partie) {
+            SCOPED_TRACE(testing::Message() << "activity " << menu << ", play " << partie);
+            toolkit::SeededRandom hasard(100 * menu + partie);
+            essai::FenetreActivite fenetre{hasard};
+            Tobrel::Form1& F = fenetre.F;
+            std::vector<Texte> fautes;
+            const auto examine = [&] {
+                for (const Texte& texte : TextesLus(F))
+                    for (const Texte& nombre : NombresSuspects(texte))
+                        fautes.push_back(fenetre.Question() + u"  →  " + nombre + u"  in  " + texte);
+            };
+            fenetre.Tape(essai::touche::Menu(menu));
+            if (F.Nb[5].Caption() == u"Exemple") {
+                examine();
+                fenetre.Tape(essai::touche::Espace);
+            }
+            for (int q = 0; q < 200 && !F.Fin.IsShown(); ++q) {
+                ASSERT_TRUE(F.ReponseBox.IsShown()) << q;
+                examine();
+                if (q % 2 == 1) {
+                    fenetre.DemandeLeCorrige();
+                    examine();
+                    fenetre.Continue();
+                } else {
+                    // The products in line are typed from their units digit.
+                    Texte reponse = AfficheReponse(F.AttendueLue);
+                    if (menu == 6) std::reverse(reponse.begin(), reponse.end());
+                    fenetre.Repond(reponse);
+                    if (F.Faux.IsShown()) {
+                        examine();
+                        fenetre.Continue();
+                    }
+                }
+            }
+            fenetre.Attends(5);
+            ASSERT_TRUE(F.Fin.IsShown());
+            examine();
+            EXPECT_TRUE(fautes.empty()) << Liste(fautes);
+        }
+    }
+}
 
 }  // namespace
