@@ -37,9 +37,9 @@ bool EstChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
 // The numbers of a text that no whole number or short decimal of these activities is written
 // as: a point between digits (a plain form, or a value just beside a whole), more than three
 // decimals, four 9s in a row, or four 0s in a row before another digit.
-std::vector<Texte> NombresSuspects(std::u16string_view texte)
+std::vector<Texte> NombresDouteux(std::u16string_view texte)
 {
-    std::vector<Texte> suspects;
+    std::vector<Texte> trouves;
     const std::size_t n = texte.size();
     std::size_t i = 0;
     while (i < n) {
@@ -57,21 +57,21 @@ std::vector<Texte> NombresSuspects(std::u16string_view texte)
             if (EstChiffre(c)) chiffres += c;
         const auto virgule = nombre.find(u',');
         const auto zeros = chiffres.find(u"0000");
-        const bool suspect = nombre.find(u'.') != Texte::npos ||
+        const bool douteux = nombre.find(u'.') != Texte::npos ||
                              (virgule != Texte::npos && nombre.size() - virgule - 1 > 3) ||
                              chiffres.find(u"9999") != Texte::npos ||
                              (zeros != Texte::npos && chiffres.find_first_not_of(u'0', zeros) != Texte::npos);
-        if (suspect) suspects.push_back(nombre);
+        if (douteux) trouves.push_back(nombre);
         i = fin;
     }
-    return suspects;
+    return trouves;
 }
 
-TEST(NombresSuspects, FindsThePointsAndTheRunsThatAWholeOrAShortDecimalWouldNotHave)
+TEST(NombresDouteux, FindsThePointsAndTheRunsThatAWholeOrAShortDecimalWouldNotHave)
 {
     struct Cas {
         std::u16string_view texte;
-        std::vector<Texte> suspects;
+        std::vector<Texte> douteux;
     };
     const Cas cas[] = {
         {u"2,3 + 0,17 = 2,47", {}},
@@ -86,7 +86,7 @@ TEST(NombresSuspects, FindsThePointsAndTheRunsThatAWholeOrAShortDecimalWouldNotH
         {u"tu réponds 0,0001", {u"0,0001"}},
         {u"2.47", {u"2.47"}},
     };
-    for (const Cas& c : cas) EXPECT_EQ(NombresSuspects(c.texte), c.suspects) << Utf8(Texte(c.texte));
+    for (const Cas& c : cas) EXPECT_EQ(NombresDouteux(c.texte), c.douteux) << Utf8(Texte(c.texte));
 }
 
 // Every text the pupil reads once the correction is on show (or the worked example).
@@ -173,7 +173,7 @@ Constat Balaye(int menu, const std::vector<Question>& questions, const std::vect
     Constat constat;
     const auto examine = [&](const Texte& question) {
         for (const Texte& texte : TextesLus(F))
-            for (const Texte& nombre : NombresSuspects(texte))
+            for (const Texte& nombre : NombresDouteux(texte))
                 constat.fautes.push_back(question + u"  →  " + nombre + u"  in  " + texte);
     };
 
@@ -500,7 +500,7 @@ TEST(Balayage, EveryCalculationOfActivity9IsWrittenInWholeNumbers)
                         const Tobrel::CalculNumerique calcul = Tobrel::CalculDeSorte(k, a, b, c, d);
                         for (const Texte& texte : {calcul.Expression, calcul.PremierCalcul, calcul.SecondCalcul,
                                                    calcul.EtapesCalcul, En(calcul.Resultat)})
-                            for (const Texte& nombre : NombresSuspects(texte))
+                            for (const Texte& nombre : NombresDouteux(texte))
                                 fautes.push_back(nombre + u" in " + texte);
                     }
     EXPECT_TRUE(fautes.empty()) << Liste(fautes);
@@ -593,7 +593,7 @@ TEST(Balayage, SeededPlaysOfEveryActivityShowNoRoundingArtefact)
             std::vector<Texte> fautes;
             const auto examine = [&] {
                 for (const Texte& texte : TextesLus(F))
-                    for (const Texte& nombre : NombresSuspects(texte))
+                    for (const Texte& nombre : NombresDouteux(texte))
                         fautes.push_back(fenetre.Question() + u"  →  " + nombre + u"  in  " + texte);
             };
             fenetre.Tape(essai::touche::Menu(menu));
