@@ -110,13 +110,18 @@ void Activite1::EcritCorrection(Form1& F)
     C.PrintLine(ouverture + unite);
     descend(0.3f);
 
+    // The counts are whole numbers of the unit. Taken from the single-precision terms they
+    // are only near it (0,22 + 0,7 gives 91.99999 hundredths), so they are rounded, and the
+    // count of the sum is the sum of the two counts.
+    const int compte1 = nearest(facteur * F.Nombre1);
+    const int compte2 = nearest(facteur * F.Nombre2);
     const std::u16string marge(Marge);
-    C.PrintLine(marge + u"•  " + F.Nb[0].Caption() + u"  c'est " + TexteNombre(facteur * F.Nombre1) + unite);
-    C.PrintLine(marge + u"•  " + F.Nb[2].Caption() + u"  c'est " + TexteNombre(facteur * F.Nombre2) + unite);
+    C.PrintLine(marge + u"•  " + F.Nb[0].Caption() + u"  c'est " + EntierAvecBlanc(compte1) + unite);
+    C.PrintLine(marge + u"•  " + F.Nb[2].Caption() + u"  c'est " + EntierAvecBlanc(compte2) + unite);
     descend(0.15f);
 
-    C.PrintLine(u"     “" + FormePlaine(facteur * F.Nombre1) + unite + u"” + “" + FormePlaine(facteur * F.Nombre2) +
-                unite + u"” = “" + FormePlaine((F.Nombre1 + F.Nombre2) * facteur) + unite + u"”");
+    C.PrintLine(u"     “" + EntierSansBlanc(compte1) + unite + u"” + “" + EntierSansBlanc(compte2) + unite + u"” = “" +
+                EntierSansBlanc(compte1 + compte2) + unite + u"”");
     descend(0.15f);
 
     C.PrintLine(marge + u"La bonne réponse est donc " + TexteLocal(ValeurPlaine(F.AttendueLue)));

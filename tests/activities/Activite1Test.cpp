@@ -308,6 +308,62 @@ TEST_F(Activite1Test, TheCorrectionCountsInTenthsOrHundredths)
     }
 }
 
+// Sums whose count in hundredths, taken from the single-precision terms, lies just beside the
+// whole count (91.99999 for 0,22 + 0,7): the correction still counts in whole hundredths.
+TEST_F(Activite1Test, TheCountsOfTheCorrectionAreWholeNumbersOfHundredths)
+{
+    struct Cas {
+        std::vector<float> r;  // empty: the question is set by hand
+        std::u16string terme1, terme2;
+        int centiemes1, centiemes2;
+        std::u16string somme;
+    };
+    // b = 22 brings a = 7 or 6; the exchange and the scales then give each order.
+    const Cas cas[] = {
+        {{0.12f, 0.95f, 0.3f, 0.25f, 0.34f}, u"0,22", u"0,7", 22, 70, u"0,92"},
+        {{0.12f, 0.95f, 0.3f, 0.75f, 0.1f}, u"0,7", u"0,22", 70, 22, u"0,92"},
+        {{0.12f, 0.95f, 0.2f, 0.25f, 0.34f}, u"0,22", u"0,6", 22, 60, u"0,82"},
+        {{0.12f, 0.95f, 0.2f, 0.75f, 0.1f}, u"0,6", u"0,22", 60, 22, u"0,82"},
+        // Not drawn (17 never meets a first whole number below 12), but the same kind of sum.
+        {{}, u"0,6", u"0,17", 60, 17, u"0,77"},
+        {{}, u"0,17", u"0,6", 17, 60, u"0,77"},
+    };
+    for (const Cas& c : cas) {
+        const std::u16string question = c.terme1 + u" + " + c.terme2;
+        SCOPED_TRACE(std::string(question.begin(), question.end()));
+        if (c.r.empty()) {
+            Commence(Question_2_3_plus_0_17);
+            F.Nombre1 = c.centiemes1 % 10 == 0 ? c.centiemes1 / 10 * 0.1f : c.centiemes1 * 0.01f;
+            F.Nombre2 = c.centiemes2 % 10 == 0 ? c.centiemes2 / 10 * 0.1f : c.centiemes2 * 0.01f;
+            F.Nb[0].SetCaption(c.terme1);
+            F.Nb[2].SetCaption(c.terme2);
+            F.AttendueLue = LitNombre(c.somme);
+            F.Attendue = c.somme;
+        } else {
+            Commence(c.r);
+            ASSERT_EQ(hasard.Remaining(), 0u);
+        }
+        ASSERT_EQ(F.Nb[0].Caption(), c.terme1);
+        ASSERT_EQ(F.Nb[2].Caption(), c.terme2);
+        ASSERT_EQ(F.Attendue, c.somme);
+        fenetre.DemandeLeCorrige();
+        const auto compte = [](int n) {
+            const std::string chiffres = std::to_string(n);
+            return std::u16string(chiffres.begin(), chiffres.end());
+        };
+        const std::vector<std::u16string> lignes{
+            u"Pour trouver la réponse, tu peux compter en centièmes",
+            u"            •  " + c.terme1 + u"  c'est  " + compte(c.centiemes1) + u" centièmes",
+            u"            •  " + c.terme2 + u"  c'est  " + compte(c.centiemes2) + u" centièmes",
+            u"     “" + compte(c.centiemes1) + u" centièmes” + “" + compte(c.centiemes2) + u" centièmes” = “" +
+                compte(c.centiemes1 + c.centiemes2) + u" centièmes”",
+            u"            La bonne réponse est donc " + c.somme};
+        EXPECT_EQ(F.Commentaire.PrintedLines(), lignes);
+        EXPECT_EQ(F.BonneReponse.Caption(), question + u" = " + c.somme);
+        F.AfficheMenu();
+    }
+}
+
 TEST_F(Activite1Test, OnlyTheSeparateAdditionOfWholeAndDecimalPartsGetsTheWarningOpening)
 {
     struct Cas {
