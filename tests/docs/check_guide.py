@@ -4,7 +4,7 @@
 
   check_guide.py page GUIDE_DIR
       the page is well formed, every link and picture resolves inside its folder (no
-      network, nothing outside), every picture is shown at its own size with a text, no
+      network, nothing outside), every picture is shown at its own shape with a text, no
       picture is shipped unused, and the French spacing before : ; ? ! » and after « is
       the no-break space.
   check_guide.py install BUILD_DIR SOURCE_DIR
@@ -191,8 +191,18 @@ def check_page(folder):
         size = png_size(target)
         if size is None:
             fail(f"{where} is not a PNG picture")
-        elif (a.get("width"), a.get("height")) != (str(size[0]), str(size[1])):
-            fail(f"{where} is shown at {a.get('width')} × {a.get('height')}, the picture is {size[0]} × {size[1]}")
+        else:
+            # Shown at its own shape (a picture rendered at twice the size may be shown at
+            # less), never stretched; the page keeps its place before it loads.
+            try:
+                width, height = int(a.get("width", "")), int(a.get("height", ""))
+            except ValueError:
+                fail(f"{where} has no width and height")
+                continue
+            if abs(width * size[1] - height * size[0]) > max(size):
+                fail(f"{where} is shown at {width} × {height}, the picture is {size[0]} × {size[1]}: stretched")
+            elif width > size[0]:
+                fail(f"{where} is shown at {width} × {height}, larger than the picture ({size[0]} × {size[1]})")
 
     for picture in sorted(glob.glob(os.path.join(folder, "images", "*"))):
         if os.path.realpath(picture) not in used:
