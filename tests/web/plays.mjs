@@ -2,9 +2,10 @@
 // The web build played in Chromium, headless, through puppeteer-core: the index page and
 // the teacher's guide it links to, Tobrel5's menu, a question of activity 1 answered wrong
 // with a French keyboard, its correction, space, Escape back to the menu, the teacher's
-// panel, the page's size followed, the end on Escape; Pivra5_05's example; and nothing stored, nothing asked of another
-// address. Screens are read as the desktop end-to-end tests read them: pictures compared
-// by checksum, and tesseract for the few words that must be there.
+// panel, the page's size followed, the end on Escape; Pivra5_05's example; and nothing
+// stored, nothing asked of another address. Screens are read as the desktop end-to-end
+// tests read them: pictures compared by checksum, and tesseract for the few words that
+// must be there.
 // Usage: node plays.mjs BASE_URL SHOTS_DIR
 import { createHash } from "node:crypto";
 import { execFileSync } from "node:child_process";
