@@ -12,6 +12,8 @@ foreach(program IN LISTS entries)
   set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${web_dir})
 endforeach()
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/index.html.in ${web_dir}/index.html @ONLY)
+# The teacher's guide, a page of the site that index.html links to.
+tobrel_copy_guide(${web_dir})
 
 find_file(TOBREL_QTLOADER qtloader.js PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms NO_DEFAULT_PATH REQUIRED)
 configure_file(${TOBREL_QTLOADER} ${web_dir}/qtloader.js COPYONLY)

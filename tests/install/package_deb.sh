@@ -6,7 +6,8 @@
 # lintian --pedantic reports no error and no warning (and each info note left is explained
 # in the README), apt installs it, each menu entry's Exec line opens its window, `man`
 # shows the pages, and removing it leaves nothing. The files of the package are checked
-# too: nine programs, nine valid menu entries with their icon, a valid metainfo.
+# too: nine programs, nine valid menu entries with their icon, a valid metainfo, the
+# teacher's guide.
 #
 # The chroots are cached in /var/cache/tobrel/package-chroot/ (TOBREL_CHROOT_CACHE), keyed
 # by the suite, the mirror and the Build-Depends; every run works on overlays of them, so
@@ -211,6 +212,20 @@ for entry in "${entries[@]}"; do
   grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "${metainfo[0]}" ||
     fail "the metainfo does not launch $(basename "$entry")"
 done
+# The teacher's guide, whole and uncompressed (a browser opens it from the disk), registered
+# with doc-base for the documentation browsers. dh_strip_nondeterminism may rewrite a
+# picture's chunks, never its header (size and colours).
+guide=$root/share/doc/tobrel5/guide
+[ "$(cd "$source_dir/docs/guide" && find . -type f | sort)" = "$(cd "$guide" 2>/dev/null && find . -type f | sort)" ] ||
+  fail "the package's guide holds: $(cd "$guide" 2>/dev/null && find . -type f | sort | tr '\n' ' ')"
+for file in $(cd "$source_dir/docs/guide" && find . -type f); do
+  case $file in
+    *.png) cmp -s -n 33 "$source_dir/docs/guide/$file" "$guide/$file" || fail "the package's guide has another $file" ;;
+    *) cmp -s "$source_dir/docs/guide/$file" "$guide/$file" || fail "the package's guide has another $file" ;;
+  esac
+done
+grep -lqx 'Index: /usr/share/doc/tobrel5/guide/guide-enseignant.html' "$root"/share/doc-base/* 2>/dev/null ||
+  fail "no doc-base registration names the guide: $(ls "$root/share/doc-base" 2>&1)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland fonts-comic-neue fonts-liberation2 fonts-dejavu-core; do
   case ", $depends," in *", $package"[\ ,]*) ;; *) fail "the package does not depend on $package: $depends" ;; esac

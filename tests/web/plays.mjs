@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web build played in Chromium, headless, through puppeteer-core: the index page,
-// Tobrel5's menu, a question of activity 1 answered wrong with a French keyboard, its
-// correction, space, Escape back to the menu, the teacher's panel, the page's size followed,
-// the end on Escape; Pivra5_05's example; and nothing stored, nothing asked of another
-// address. Screens are read as the desktop end-to-end tests read them: pictures compared
-// by checksum, and tesseract for the few words that must be there.
+// The web build played in Chromium, headless, through puppeteer-core: the index page and
+// the teacher's guide it links to, Tobrel5's menu, a question of activity 1 answered wrong
+// with a French keyboard, its correction, space, Escape back to the menu, the teacher's
+// panel, the page's size followed, the end on Escape; Pivra5_05's example; and nothing
+// stored, nothing asked of another address. Screens are read as the desktop end-to-end
+// tests read them: pictures compared by checksum, and tesseract for the few words that
+// must be there.
 // Usage: node plays.mjs BASE_URL SHOTS_DIR
 import { createHash } from "node:crypto";
 import { execFileSync } from "node:child_process";
@@ -143,9 +144,21 @@ const frDigit = (page, d) => frKey(page, String(d), `Digit${d}`, { shift: true }
 // The index: the nine programs with the titles of their menu entries.
 {
   const page = await open("index");
-  const links = await page.$$eval("a[href$='.html']", (as) => as.map((a) => [a.getAttribute("href"), a.textContent]));
+  const links = await page.$$eval("li a[href$='.html']", (as) => as.map((a) => [a.getAttribute("href"), a.textContent]));
   check(links.length === 9 && links[0][0] === "Tobrel5.html" && links[0][1] === "Tobrel 5e" &&
     links[3][1] === "Pivra 5e – Relatifs (5) : Simplification d'écriture", "the index lists the nine programs by their titles");
+  // The teacher's guide, a page of the site, with its pictures.
+  const guide = await page.$("a[href='guide/guide-enseignant.html']");
+  if (check(guide !== null, "the index links to the teacher's guide")) {
+    await Promise.all([page.waitForNavigation(), guide.click()]);
+    const shown = await page.evaluate(async () => {
+      const pictures = [...document.images];
+      await Promise.all(pictures.map((i) => i.decode().catch(() => {})));
+      return { title: document.title, pictures: pictures.length, broken: pictures.filter((i) => !i.naturalWidth).map((i) => i.src) };
+    });
+    check(/guide de l'enseignant/.test(shown.title) && shown.pictures > 0 && shown.broken.length === 0,
+      `the guide opens with its ${shown.pictures} pictures (missing: ${shown.broken.join(", ") || "none"})`);
+  }
   await page.close();
 }
 

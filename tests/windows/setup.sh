@@ -3,7 +3,8 @@
 # The setup program under Wine, silent as school IT runs it: "/S" installs the nine programs
 # into C:\Program Files\Tobrel5 with one Start-menu entry each (for all users) and an entry
 # in the list of installed programs; a Start-menu entry starts its program; "uninstall.exe
-# /S" removes all of it. Then the same with "/D=" for another folder.
+# /S" removes all of it. Then the same with "/D=" for another folder. The teacher's guide
+# goes with the programs, with its own Start-menu entry.
 # Usage: setup.sh BUILD_DIR, with WINEPREFIX a prefix made by tobrel_wine_prefix.
 set -uo pipefail
 build=$1
@@ -22,6 +23,8 @@ programs=(Tobrel5 Pivra5_03 Pivra5_04 Pivra5_05 Pivra5_06 Pivra5_07 Pivra5_08 Pi
 c="$WINEPREFIX/drive_c"
 menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tobrel 5e"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tobrel5'
+guide_files=$(find "$build/apps/guide" -type f 2>/dev/null | wc -l)
+[ "$guide_files" -gt 0 ] || { echo "FAIL: no teacher's guide beside the programs in $build/apps/guide"; exit 1; }
 
 # What is left of an uninstaller run: NSIS runs a copy of it from the temporary folder and
 # leaves that copy to be deleted at the next start of Windows.
@@ -43,11 +46,17 @@ check_round() {
     cmp -s "$build/apps/$p.exe" "$dir/$p.exe" || fail "$p.exe is not installed in $windows_dir"
   done
   [ -f "$dir/uninstall.exe" ] || fail "no uninstall.exe in $windows_dir"
-  [ "$(find "$dir" -type f | wc -l)" = 10 ] || fail "$windows_dir holds other files: $(ls "$dir")"
+  # The teacher's guide, as the build put it beside the programs.
+  (cd "$build/apps/guide" && find . -type f) | while read -r f; do
+    cmp -s "$build/apps/guide/$f" "$dir/guide/$f" || fail "the guide's $f is not installed in $windows_dir\\guide"
+  done || exit 1
+  [ "$(find "$dir" -type f | wc -l)" = $((10 + guide_files)) ] || fail "$windows_dir holds other files: $(ls -R "$dir")"
 
   # One Start-menu entry a program, each pointing at its program in the folder chosen.
   [ -d "$menu" ] || fail "no Start-menu folder 'Tobrel 5e'"
-  [ "$(find "$menu" -name '*.lnk' | wc -l)" = 9 ] || fail "the Start-menu folder holds: $(ls "$menu")"
+  [ "$(find "$menu" -name '*.lnk' | wc -l)" = 10 ] || fail "the Start-menu folder holds: $(ls "$menu")"
+  grep -qF -- "$windows_dir\\guide\\guide-enseignant.html" "$menu/Guide de l'enseignant.lnk" 2>/dev/null ||
+    fail "no Start-menu entry 'Guide de l'enseignant' points at the guide in $windows_dir"
   for p in "${programs[@]}"; do
     target="$windows_dir\\$p.exe"
     lnk=$(grep -lF -- "$target" "$menu"/*.lnk) || fail "no Start-menu entry points at $target"
@@ -79,7 +88,7 @@ check_round() {
     diff <(echo "$before") <(echo "$after") | head -20
     exit 1
   fi
-  echo "PASS: the setup $1 installed the nine programs in $windows_dir with their nine Start-menu entries; 'uninstall.exe /S' removed all"
+  echo "PASS: the setup $1 installed the nine programs and the guide in $windows_dir with their ten Start-menu entries; 'uninstall.exe /S' removed all"
 }
 
 check_round /S 'C:\Program Files\Tobrel5' "$c/Program Files/Tobrel5"
