@@ -1,10 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/detail/Session.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <string>
 
 namespace toolkit::detail {
@@ -32,25 +42,270 @@ bool IsSocket(const std::string& path)
     return stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == getuid();
 }
 
+// The account's home directory, for when HOME is unset.
+std::string AccountHome()
+{
+    const passwd* account = getpwuid(geteuid());
+    return account == nullptr || account->pw_dir == nullptr ? std::string() : std::string(account->pw_dir);
+}
+
 // A connection to this address is refused at once, and no one can put a bus there.
 constexpr char NoBus[] = "unix:path=/dev/null";
 
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string Unescape(const std::string& value)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '%' && i + 2 < value.size() && HexValue(value[i + 1]) >= 0 && HexValue(value[i + 2]) >= 0) {
+            plain += static_cast<char>(HexValue(value[i + 1]) * 16 + HexValue(value[i + 2]));
+            i += 2;
+        } else {
+            plain += value[i];
+        }
+    }
+    return plain;
+}
+
+// Every byte but those D-Bus leaves plain is written %XX.
+std::string Escape(const std::string& value)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string escaped;
+    for (const char c : value) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0 || std::strchr("-_/.\\*", c) != nullptr) {
+            escaped += c;
+        } else {
+            escaped += '%';
+            escaped += digits[static_cast<unsigned char>(c) >> 4];
+            escaped += digits[static_cast<unsigned char>(c) & 15];
+        }
+    }
+    return escaped;
+}
+
+std::string Key(const BusEntry& entry, const char* key)
+{
+    for (const auto& [name, value] : entry.keys)
+        if (name == key) return value;
+    return {};
+}
+
+using Clock = std::chrono::steady_clock;
+
+int MillisecondsLeft(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// A file descriptor closed when it goes out of scope.
+struct Socket {
+    int fd = -1;
+    Socket() = default;
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    ~Socket()
+    {
+        if (fd >= 0) close(fd);
+    }
+};
+
+enum class Reach { Connected, Refused, Busy };
+
+// Connects without blocking: a daemon that stopped accepting leaves its backlog full, and a
+// blocking connect would wait for it as long as D-Bus would.
+Reach ConnectUnix(Socket& socket_, const std::string& name, bool abstract, Clock::time_point deadline)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::size_t room = sizeof(address.sun_path) - (abstract ? 1 : 0) - 1;
+    if (name.empty() || name.size() > room) return Reach::Refused;
+    std::memcpy(address.sun_path + (abstract ? 1 : 0), name.data(), name.size());
+    // A path ends with its terminating zero; an abstract name starts with one.
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size() + 1);
+    for (;;) {
+        socket_.fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (socket_.fd < 0) return Reach::Refused;
+        if (connect(socket_.fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) return Reach::Connected;
+        if (errno != EAGAIN && errno != EINPROGRESS) return Reach::Refused;
+        close(socket_.fd);
+        socket_.fd = -1;
+        if (MillisecondsLeft(deadline) == 0) return Reach::Busy;
+        const timespec pause{0, 5'000'000};
+        nanosleep(&pause, nullptr);
+    }
+}
+
+// Whether the bus says anything to the first line of a conversation (the credentials byte
+// and a request to authenticate as this user) before the deadline. Any answer, even a
+// refusal or a closed connection, ends D-Bus's wait; silence does not.
+bool Answers(int fd, Clock::time_point deadline)
+{
+    std::string hello(1, '\0');
+    hello += "AUTH EXTERNAL ";
+    for (const char c : std::to_string(geteuid())) {
+        static const char digits[] = "0123456789abcdef";
+        hello += digits[static_cast<unsigned char>(c) >> 4];
+        hello += digits[static_cast<unsigned char>(c) & 15];
+    }
+    hello += "\r\n";
+    std::size_t sent = 0;
+    while (sent < hello.size()) {
+        const ssize_t n = send(fd, hello.data() + sent, hello.size() - sent, MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR) return true;  // gone: D-Bus fails at once
+        pollfd out{fd, POLLOUT, 0};
+        if (poll(&out, 1, MillisecondsLeft(deadline)) == 0) return false;
+    }
+    for (;;) {
+        pollfd in{fd, POLLIN, 0};
+        const int ready = poll(&in, 1, MillisecondsLeft(deadline));
+        if (ready > 0) return true;
+        if (ready == 0) return false;
+        if (errno != EINTR) return true;
+    }
+}
+
 }  // namespace
 
-void PrepareSession()
+std::vector<BusEntry> ParseBusAddress(const std::string& address)
 {
-    if (Environment("XDG_RUNTIME_DIR").empty()) {
-        for (const std::string& candidate : {"/run/user/" + std::to_string(geteuid()), Environment("HOME")}) {
+    std::vector<BusEntry> entries;
+    std::size_t start = 0;
+    while (start <= address.size()) {
+        std::size_t end = address.find(';', start);
+        if (end == std::string::npos) end = address.size();
+        const std::string text = address.substr(start, end - start);
+        const std::size_t colon = text.find(':');
+        if (colon != std::string::npos && colon > 0) {
+            BusEntry entry{text.substr(0, colon), {}};
+            std::size_t key = colon + 1;
+            while (key < text.size()) {
+                std::size_t next = text.find(',', key);
+                if (next == std::string::npos) next = text.size();
+                const std::string pair = text.substr(key, next - key);
+                const std::size_t equals = pair.find('=');
+                if (equals != std::string::npos)
+                    entry.keys.emplace_back(pair.substr(0, equals), Unescape(pair.substr(equals + 1)));
+                key = next + 1;
+            }
+            entries.push_back(std::move(entry));
+        }
+        start = end + 1;
+    }
+    return entries;
+}
+
+std::string WithoutAutolaunch(const std::string& address)
+{
+    // The other entries are kept as they were written, even one D-Bus would refuse.
+    std::string kept;
+    bool dropped = false;
+    std::size_t start = 0;
+    while (start <= address.size()) {
+        std::size_t end = address.find(';', start);
+        if (end == std::string::npos) end = address.size();
+        const std::string text = address.substr(start, end - start);
+        if (text.rfind("autolaunch:", 0) == 0) {
+            dropped = true;
+        } else if (!text.empty()) {
+            if (!kept.empty()) kept += ';';
+            kept += text;
+        }
+        start = end + 1;
+    }
+    return dropped ? kept : address;
+}
+
+BusAnswer ProbeBus(const std::string& address, std::chrono::milliseconds limit)
+{
+    const Clock::time_point deadline = Clock::now() + limit;
+    for (const BusEntry& entry : ParseBusAddress(address)) {
+        if (entry.transport != "unix") return BusAnswer::NotProbed;
+        // D-Bus takes a path before an abstract name; "dir", "tmpdir" and "runtime" only
+        // say where a bus listens, and a client cannot connect to them.
+        const std::string path = Key(entry, "path");
+        const std::string abstract = Key(entry, "abstract");
+        if (path.empty() && abstract.empty()) continue;
+        Socket socket_;
+        switch (ConnectUnix(socket_, path.empty() ? abstract : path, path.empty(), deadline)) {
+        case Reach::Refused: continue;
+        case Reach::Busy: return BusAnswer::Silent;
+        case Reach::Connected: return Answers(socket_.fd, deadline) ? BusAnswer::Answers : BusAnswer::Silent;
+        }
+    }
+    return BusAnswer::Unreachable;
+}
+
+std::optional<std::string> PrepareSession(std::chrono::milliseconds limit)
+{
+    const std::string named = Environment("XDG_RUNTIME_DIR");
+    if (!IsPrivateDirectory(named)) {
+        std::string home = Environment("HOME");
+        if (home.empty()) home = AccountHome();
+        std::string chosen;
+        for (const std::string& candidate : {"/run/user/" + std::to_string(geteuid()), home}) {
             if (IsPrivateDirectory(candidate)) {
-                setenv("XDG_RUNTIME_DIR", candidate.c_str(), 1);
+                chosen = candidate;
                 break;
             }
         }
+        if (!named.empty()) {
+            // What was named still holds the sockets the session put there: Wayland's is
+            // found by its full path and the bus by its address.
+            const std::string wayland = Environment("WAYLAND_DISPLAY");
+            if (!wayland.empty() && wayland[0] != '/')
+                setenv("WAYLAND_DISPLAY", (named + "/" + wayland).c_str(), 1);
+            if (Environment("DBUS_SESSION_BUS_ADDRESS").empty() && IsSocket(named + "/bus"))
+                setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + Escape(named + "/bus")).c_str(), 1);
+        }
+        if (chosen.empty()) {
+            unsetenv("XDG_RUNTIME_DIR");
+        } else {
+            setenv("XDG_RUNTIME_DIR", chosen.c_str(), 1);
+        }
     }
-    if (Environment("DBUS_SESSION_BUS_ADDRESS").empty()) {
-        const std::string runtime = Environment("XDG_RUNTIME_DIR");
-        if (runtime.empty() || !IsSocket(runtime + "/bus")) setenv("DBUS_SESSION_BUS_ADDRESS", NoBus, 1);
+
+    const std::string runtime = Environment("XDG_RUNTIME_DIR");
+    const std::string asked = Environment("DBUS_SESSION_BUS_ADDRESS");
+    std::string session = WithoutAutolaunch(asked);
+    if (asked.empty() && !runtime.empty() && IsSocket(runtime + "/bus")) session = "unix:path=" + Escape(runtime + "/bus");
+    const std::string accessibility = Environment("AT_SPI_BUS_ADDRESS");
+    const std::string a11y = WithoutAutolaunch(accessibility);
+    if (a11y.empty()) {
+        unsetenv("AT_SPI_BUS_ADDRESS");
+    } else if (a11y != accessibility) {
+        setenv("AT_SPI_BUS_ADDRESS", a11y.c_str(), 1);
     }
+
+    if (session.empty()) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", NoBus, 1);
+    } else if (!asked.empty() && session != asked) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", session.c_str(), 1);
+    }
+    // A silent bus counts as none: the accessibility bus is then not looked for through the
+    // session bus either, which would only give the same address again.
+    const char* silent = nullptr;
+    if (!session.empty() && ProbeBus(session, limit) == BusAnswer::Silent) {
+        silent = "le bus de session D-Bus ne répond pas";
+    } else if (!a11y.empty() && ProbeBus(a11y, limit) == BusAnswer::Silent) {
+        silent = "le bus d'accessibilité (AT_SPI_BUS_ADDRESS) ne répond pas";
+    }
+    if (silent == nullptr) return std::nullopt;
+    unsetenv("AT_SPI_BUS_ADDRESS");
+    setenv("DBUS_SESSION_BUS_ADDRESS", NoBus, 1);
+    return std::string(silent) + " : le programme continue sans lui, sans accessibilité.";
 }
 
 }  // namespace toolkit::detail

@@ -3,20 +3,61 @@
 
 // What the platform finds of the user's session when it starts; used only inside the toolkit.
 
+#include <chrono>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace toolkit::detail {
 
-// Run before the platform starts, while the program has no other thread.
+// Run before the platform starts, while the program has no other thread. Returns what the
+// user should be told in one line (after the program's name), or nothing.
 //
 // Qt looks in the user's runtime directory while it starts, only to learn whether it runs in
-// a Flatpak sandbox (which always names that directory). Where nothing names it, Qt prints a
-// warning and makes a directory in /tmp: the runtime directory a login session would have
-// named (/run/user/UID) is named instead, or else the home directory when only the user can
-// enter it, as root's is. Either is only looked in.
+// a Flatpak sandbox (which always names that directory). Where nothing names it, or what is
+// named is not a directory only this user may enter (a file, a missing path, a directory
+// others may read), Qt prints a warning and makes a directory (the missing one, or one in
+// the temporary directory): the runtime directory a login session would have named
+// (/run/user/UID) is named instead, or else the home directory (HOME, or the account's when
+// HOME is unset) when only the user can enter it, as root's is. Either is only looked in.
 //
 // Without a session bus (none named, none at the runtime directory's `bus`), Qt's
 // accessibility would ask D-Bus for one, and D-Bus on X11 starts a bus of its own that
-// outlives the program and writes under the home directory. The bus is named as one that
-// refuses every connection instead: accessibility stays off and nothing is started.
-void PrepareSession();
+// outlives the program and writes under the home directory; an `autolaunch:` address asks
+// for the same. The bus is named as one that refuses every connection instead: accessibility
+// stays off and nothing is started.
+//
+// A bus that takes the connection but never answers (a stopped or hung daemon, a socket that
+// is no bus) would hold Qt, and the window, for ever: the session bus and the accessibility
+// bus named by AT_SPI_BUS_ADDRESS are each asked to start a conversation first, and one that
+// has not answered within the limit counts as no bus.
+//
+// The limit is far more than any bus takes on a busy machine, and short enough that the
+// window still opens promptly.
+inline constexpr std::chrono::milliseconds BusAnswerLimit{2000};
+std::optional<std::string> PrepareSession(std::chrono::milliseconds limit = BusAnswerLimit);
+
+// One entry of a D-Bus address ("unix:path=/run/user/1000/bus,guid=..."): its transport and
+// its keys with their values unescaped (%2C is ",").
+struct BusEntry {
+    std::string transport;
+    std::vector<std::pair<std::string, std::string>> keys;
+};
+
+// The entries of a D-Bus address, in the order D-Bus tries them; an entry without a
+// transport is dropped, as D-Bus refuses it.
+std::vector<BusEntry> ParseBusAddress(const std::string& address);
+
+// The address without its `autolaunch:` entries, those that start a bus; empty when nothing
+// else is left.
+std::string WithoutAutolaunch(const std::string& address);
+
+// What asking the bus at an address to begin a conversation gives: it answered (or closed
+// the connection, which ends D-Bus's wait as well), it took the connection and stayed silent
+// past the limit, no entry could be reached, or the first entry D-Bus would try beyond those
+// refused uses a transport that is not probed (tcp, ...) and is left to D-Bus.
+enum class BusAnswer { Answers, Silent, Unreachable, NotProbed };
+BusAnswer ProbeBus(const std::string& address, std::chrono::milliseconds limit);
 
 }  // namespace toolkit::detail
