@@ -66,10 +66,7 @@ std::optional<std::string> WhyNothingCanBeDrawn()
 
 // Whether the text given to standard output reached it: a closed output, a full disk or a
 // broken pipe must not look like a success.
-bool Written(int printed)
-{
-    return printed >= 0 && std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
-}
+bool Written(int printed) { return printed >= 0 && std::fflush(stdout) == 0 && std::ferror(stdout) == 0; }
 
 }  // namespace
 
@@ -96,7 +93,8 @@ std::string PrintableArgument(const char* argument, std::size_t limit)
             const std::size_t need = b < 0xe0 ? 2 : b < 0xf0 ? 3 : 4;
             std::uint32_t code = b & (need == 2 ? 0x1f : need == 3 ? 0x0f : 0x07);
             std::size_t k = 1;
-            for (; k < need && i + k < size && (bytes[i + k] & 0xc0) == 0x80; ++k) code = code << 6 | (bytes[i + k] & 0x3f);
+            for (; k < need && i + k < size && (bytes[i + k] & 0xc0) == 0x80; ++k)
+                code = code << 6 | (bytes[i + k] & 0x3f);
             const std::uint32_t least = need == 2 ? 0x80 : need == 3 ? 0x800 : 0x10000;
             // Also written as bytes: the line and paragraph separators and the marks that
             // turn the direction of the text, which would break or reorder the line.
@@ -152,10 +150,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramInfo& i
         }
     }
     if (help || version) {
-        const int printed = help ? std::printf("Usage : %s [--help] [--version]\n%s\n\n"
-                                               "  -h, --help     affiche cette aide\n"
-                                               "      --version  affiche la version\n",
-                                               info.name, info.summary)
+        const int printed = help ? std::printf(
+                                       "Usage : %s [--help] [--version]\n%s\n\n"
+                                       "  -h, --help     affiche cette aide\n"
+                                       "      --version  affiche la version\n",
+                                       info.name, info.summary)
                                  : std::printf("%s %s\n", info.name, TOBREL_VERSION);
         if (Written(printed)) return 0;
         std::fprintf(stderr, "%s : impossible d'écrire %s sur la sortie standard.\n", info.name,

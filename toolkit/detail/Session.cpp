@@ -265,8 +265,7 @@ std::optional<std::string> PrepareSession(std::chrono::milliseconds limit)
             // What was named still holds the sockets the session put there: Wayland's is
             // found by its full path and the bus by its address.
             const std::string wayland = Environment("WAYLAND_DISPLAY");
-            if (!wayland.empty() && wayland[0] != '/')
-                setenv("WAYLAND_DISPLAY", (named + "/" + wayland).c_str(), 1);
+            if (!wayland.empty() && wayland[0] != '/') setenv("WAYLAND_DISPLAY", (named + "/" + wayland).c_str(), 1);
             if (Environment("DBUS_SESSION_BUS_ADDRESS").empty() && IsSocket(named + "/bus"))
                 setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + Escape(named + "/bus")).c_str(), 1);
         }
@@ -280,7 +279,8 @@ std::optional<std::string> PrepareSession(std::chrono::milliseconds limit)
     const std::string runtime = Environment("XDG_RUNTIME_DIR");
     const std::string asked = Environment("DBUS_SESSION_BUS_ADDRESS");
     std::string session = WithoutAutolaunch(asked);
-    if (asked.empty() && !runtime.empty() && IsSocket(runtime + "/bus")) session = "unix:path=" + Escape(runtime + "/bus");
+    if (asked.empty() && !runtime.empty() && IsSocket(runtime + "/bus"))
+        session = "unix:path=" + Escape(runtime + "/bus");
     const std::string accessibility = Environment("AT_SPI_BUS_ADDRESS");
     const std::string a11y = WithoutAutolaunch(accessibility);
     if (a11y.empty()) {
