@@ -38,6 +38,9 @@ closed=(bash -c 'exec "$@" >&-' redirect)
 # daemon's does.
 silent=$work/silent.sock
 silent_bus=no
+# `running`: a session bus and the AT-SPI bus as a desktop has them; `stopped`: the same, the
+# accessibility bus's daemon then stopped (SIGSTOP), as a hung one would be.
+atspi=no
 says=
 long=$(printf '%0100000d' 0)
 case $case_name in
@@ -63,6 +66,8 @@ case $case_name in
   silent-atspi-bus) silent_bus=yes; unsets=(-u DBUS_SESSION_BUS_ADDRESS)
                  environment=(XDG_RUNTIME_DIR="$runtime" AT_SPI_BUS_ADDRESS="unix:path=$silent"); expect=window
                  says="le bus d'accessibilité (AT_SPI_BUS_ADDRESS) ne répond pas" ;;
+  atspi-bus) atspi=running; expect=window ;;
+  stopped-atspi-bus) atspi=stopped; expect=window; says="le bus d'accessibilité (AT-SPI) ne répond pas" ;;
   help-to-full-output) arguments=(--help); redirect=("${to_full[@]}"); expect=1
                  says="impossible d'écrire l'aide sur la sortie standard." ;;
   version-to-closed-output) arguments=(--version); redirect=("${closed[@]}"); expect=1
@@ -90,6 +95,7 @@ mark=$$-$RANDOM$RANDOM
 cleanup() {
   local p
   for p in $(left_behind); do kill "$p" 2>/dev/null; done
+  [ -n "${stopped_pid:-}" ] && kill -CONT "$stopped_pid" 2>/dev/null
   kill "${pid:-}" "${silent_pid:-}" "$TOBREL_XVFB_PID" 2>/dev/null
   rm -rf "$work"
   tobrel_cleanup
@@ -112,6 +118,14 @@ while True:
 ' "$silent")
   silent_pid=$!
   read -r -t 30 ready <&"$silent_out" && [ "$ready" = listening ] || fail "the silent socket did not listen"
+fi
+
+if [ "$atspi" != no ]; then
+  tobrel_start_atspi_bus || fail "the AT-SPI bus did not start"
+  if [ "$atspi" = stopped ]; then
+    stopped_pid=$(pgrep -P "$TOBREL_ATSPI_PID" -x dbus-daemon) || fail "no accessibility bus under its launcher"
+    kill -STOP "$stopped_pid"
+  fi
 fi
 
 tobrel_launch env -u XDG_RUNTIME_DIR "${unsets[@]}" "${home_env[@]}" TMPDIR="$tmp" "${environment[@]}" \

@@ -110,23 +110,26 @@ struct Bus {
     Bus(const Bus&) = delete;
     Bus& operator=(const Bus&) = delete;
 
-    // Answers the first connection with `reply` once its first line came (or hangs up at
-    // once when `reply` is empty), keeping what it was told in `heard`.
-    void Answer(std::string reply)
+    // Answers the first connection with `reply` once its first lines came (or hangs up at
+    // once when `reply` is empty), keeping what it was told in `heard`; then hangs up, or
+    // with `stay`, says nothing more until the other end hangs up.
+    void Answer(std::string reply, bool stay = false)
     {
-        server = std::thread([this, reply = std::move(reply)] {
+        server = std::thread([this, reply = std::move(reply), stay] {
             const int client = accept(fd, nullptr, nullptr);
             if (client < 0) return;
             if (!reply.empty()) {
                 char buffer[256];
                 std::string text;
-                while (text.find("\r\n") == std::string::npos) {
+                while (text.find("BEGIN\r\n") == std::string::npos) {
                     const ssize_t n = read(client, buffer, sizeof(buffer));
                     if (n <= 0) break;
                     text.append(buffer, static_cast<std::size_t>(n));
                 }
                 heard = text;
                 [[maybe_unused]] const ssize_t written = write(client, reply.data(), reply.size());
+                while (stay && read(client, buffer, sizeof(buffer)) > 0) {
+                }
             }
             close(client);
         });
@@ -367,11 +370,14 @@ TEST(BusAddress, ProbeTellsAnAnsweringBusFromASilentOne)
     Bus hangingUp(base + "/hanging-up");
     Bus abstract("@tobrel-probe-" + tag);
     Bus silent(base + "/silent");
-    for (const Bus* bus : {&answering, &rejecting, &hangingUp, &abstract, &silent}) ASSERT_TRUE(bus->ok);
+    Bus mute(base + "/mute");
+    for (const Bus* bus : {&answering, &rejecting, &hangingUp, &abstract, &silent, &mute}) ASSERT_TRUE(bus->ok);
     answering.Answer("OK 0123456789abcdef0123456789abcdef\r\n");
     rejecting.Answer("REJECTED DBUS_COOKIE_SHA1\r\n");
     hangingUp.Answer("");
     abstract.Answer("OK 0123456789abcdef0123456789abcdef\r\n");
+    // Accepts the user, then never answers the greeting: D-Bus would wait for it for ever.
+    mute.Answer("OK 0123456789abcdef0123456789abcdef\r\n", true);
 
     const std::chrono::seconds patient(30);
     const std::chrono::milliseconds brief(150);
@@ -381,6 +387,7 @@ TEST(BusAddress, ProbeTellsAnAnsweringBusFromASilentOne)
     EXPECT_EQ(ProbeBus("unix:path=" + base + "/nothing;unix:abstract=tobrel-probe-" + tag, patient),
               BusAnswer::Answers);
     EXPECT_EQ(ProbeBus("unix:path=" + base + "/silent", brief), BusAnswer::Silent);
+    EXPECT_EQ(ProbeBus("unix:path=" + base + "/mute", brief), BusAnswer::Silent);
     EXPECT_EQ(ProbeBus("unix:path=/dev/null;unix:path=" + base + "/silent;unix:path=" + base + "/answering", brief),
               BusAnswer::Silent);
     EXPECT_EQ(ProbeBus("unix:path=" + base + "/nothing;unix:path=/dev/null;unix:tmpdir=/tmp", brief),
@@ -389,9 +396,10 @@ TEST(BusAddress, ProbeTellsAnAnsweringBusFromASilentOne)
     EXPECT_EQ(ProbeBus("unix:path=/dev/null;tcp:host=127.0.0.1,port=1;unix:path=" + base + "/silent", brief),
               BusAnswer::NotProbed);
     // The bus was asked what a D-Bus client asks first: its credentials byte, then to
-    // authenticate as this user.
+    // authenticate as this user, then it is greeted.
     answering.server.join();
-    EXPECT_EQ(answering.heard, std::string(1, '\0') + "AUTH EXTERNAL " + uid + "\r\n");
+    const std::string asked = std::string(1, '\0') + "AUTH EXTERNAL " + uid + "\r\nBEGIN\r\n";
+    EXPECT_EQ(answering.heard.substr(0, asked.size()), asked);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -144,36 +145,190 @@ Reach ConnectUnix(Socket& socket_, const std::string& name, bool abstract, Clock
     }
 }
 
-// Whether the bus says anything to the first line of a conversation (the credentials byte
-// and a request to authenticate as this user) before the deadline. Any answer, even a
-// refusal or a closed connection, ends D-Bus's wait; silence does not.
-bool Answers(int fd, Clock::time_point deadline)
+std::string Hex(const std::string& text)
 {
-    std::string hello(1, '\0');
-    hello += "AUTH EXTERNAL ";
-    for (const char c : std::to_string(geteuid())) {
-        static const char digits[] = "0123456789abcdef";
-        hello += digits[static_cast<unsigned char>(c) >> 4];
-        hello += digits[static_cast<unsigned char>(c) & 15];
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (const char c : text) {
+        hex += digits[static_cast<unsigned char>(c) >> 4];
+        hex += digits[static_cast<unsigned char>(c) & 15];
     }
-    hello += "\r\n";
+    return hex;
+}
+
+// A D-Bus method call without arguments, little-endian, as its wire format lays it out: the
+// fixed header, the header fields (each aligned to 8: code, type signature, value), padding
+// to 8, and no body.
+std::string MethodCall(std::uint32_t serial, std::uint8_t flags, const char* destination, const char* path,
+                       const char* interface, const char* member)
+{
+    std::string bytes{'l', 1, static_cast<char>(flags), 1};
+    const auto align = [&bytes](std::size_t n) {
+        while (bytes.size() % n != 0) bytes += '\0';
+    };
+    const auto u32 = [&bytes, &align](std::uint32_t value) {
+        align(4);
+        for (int i = 0; i < 4; ++i) bytes += static_cast<char>(value >> (8 * i));
+    };
+    u32(0);  // the body's length
+    u32(serial);
+    u32(0);  // the fields' length, written below
+    const std::pair<char, std::pair<char, const char*>> fields[] = {
+        {1, {'o', path}}, {2, {'s', interface}}, {3, {'s', member}}, {6, {'s', destination}}};
+    for (const auto& [code, typed] : fields) {
+        align(8);
+        bytes += code;
+        bytes += '\1';
+        bytes += typed.first;
+        bytes += '\0';
+        u32(static_cast<std::uint32_t>(std::strlen(typed.second)));
+        bytes += typed.second;
+        bytes += '\0';
+    }
+    const auto length = static_cast<std::uint32_t>(bytes.size() - 16);
+    for (int i = 0; i < 4; ++i) bytes[12 + i] = static_cast<char>(length >> (8 * i));
+    align(8);
+    return bytes;
+}
+
+// What a message says that the probe needs: its type, the call it answers, and its body's
+// first string when its signature starts with one.
+struct Reply {
+    int type = 0;
+    std::uint32_t replyTo = 0;
+    std::string text;
+};
+
+// The first whole message at the start of `in`, taken out of it; nothing while it is not
+// all there. `broken` tells a message no parser could read.
+std::optional<Reply> TakeMessage(std::string& in, bool& broken)
+{
+    if (in.size() < 16) return std::nullopt;
+    const bool little = in[0] == 'l';
+    const auto u32 = [&in, little](std::size_t at) -> std::uint32_t {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const auto byte = static_cast<std::uint8_t>(in[at + (little ? i : 3 - i)]);
+            value |= static_cast<std::uint32_t>(byte) << (8 * i);
+        }
+        return value;
+    };
+    const std::uint32_t body = u32(4);
+    const std::uint32_t fields = u32(12);
+    if ((in[0] != 'l' && in[0] != 'B') || body > (1u << 27) || fields > (1u << 26)) {
+        broken = true;
+        return std::nullopt;
+    }
+    const std::size_t fieldsEnd = 16 + fields;
+    const std::size_t bodyStart = (fieldsEnd + 7) / 8 * 8;
+    if (in.size() < bodyStart + body) return std::nullopt;
+    Reply reply;
+    reply.type = static_cast<std::uint8_t>(in[1]);
+    std::string signature;
+    std::size_t at = 16;
+    while (at < fieldsEnd) {
+        at = (at + 7) / 8 * 8;
+        if (at + 4 > fieldsEnd) break;
+        const char code = in[at];
+        const std::size_t typeLength = static_cast<std::uint8_t>(in[at + 1]);
+        if (typeLength != 1) break;
+        const char type = in[at + 2];
+        at += 4;
+        if (type == 'u') {
+            at = (at + 3) / 4 * 4;
+            if (at + 4 > fieldsEnd) break;
+            if (code == 5) reply.replyTo = u32(at);
+            at += 4;
+        } else if (type == 's' || type == 'o') {
+            at = (at + 3) / 4 * 4;
+            if (at + 4 > fieldsEnd) break;
+            at += 4 + u32(at) + 1;
+        } else if (type == 'g') {
+            const std::size_t length = static_cast<std::uint8_t>(in[at]);
+            if (code == 8 && at + 1 + length <= fieldsEnd) signature = in.substr(at + 1, length);
+            at += 1 + length + 1;
+        } else {
+            break;  // no other type is sent in the fields of a reply
+        }
+    }
+    if (signature.rfind('s', 0) == 0 && body >= 5) {
+        const std::uint32_t length = u32(bodyStart);
+        if (length <= body - 5) reply.text = in.substr(bodyStart + 4, length);
+    }
+    in.erase(0, bodyStart + body);
+    return reply;
+}
+
+struct Heard {
+    bool answered = false;
+    std::string accessibility;
+};
+
+// Starts a conversation as D-Bus does: the credentials byte, the request to authenticate as
+// this user, then the greeting every client sends (and, when asked, the question of where
+// the accessibility bus is, which never starts its launcher), all at once. A bus answers
+// when it accepts the user and greets back, or when it refuses or hangs up, which end
+// D-Bus's wait as well; it is silent when the deadline passes first.
+Heard Converse(int fd, Clock::time_point deadline, bool askAccessibility)
+{
+    constexpr std::uint8_t NoAutoStart = 2;
+    std::string out(1, '\0');
+    out += "AUTH EXTERNAL " + Hex(std::to_string(geteuid())) + "\r\nBEGIN\r\n";
+    out += MethodCall(1, 0, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "Hello");
+    if (askAccessibility)
+        out += MethodCall(2, NoAutoStart, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
     std::size_t sent = 0;
-    while (sent < hello.size()) {
-        const ssize_t n = send(fd, hello.data() + sent, hello.size() - sent, MSG_NOSIGNAL);
+    while (sent < out.size()) {
+        const ssize_t n = send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
         if (n > 0) {
             sent += static_cast<std::size_t>(n);
             continue;
         }
-        if (n < 0 && errno != EAGAIN && errno != EINTR) return true;  // gone: D-Bus fails at once
-        pollfd out{fd, POLLOUT, 0};
-        if (poll(&out, 1, MillisecondsLeft(deadline)) == 0) return false;
+        if (n < 0 && errno != EAGAIN && errno != EINTR) return {true, {}};
+        pollfd ready{fd, POLLOUT, 0};
+        if (poll(&ready, 1, MillisecondsLeft(deadline)) == 0) return {};
     }
+    std::string in;
+    bool authenticated = false;
+    bool greeted = false;
+    Heard heard;
     for (;;) {
-        pollfd in{fd, POLLIN, 0};
-        const int ready = poll(&in, 1, MillisecondsLeft(deadline));
-        if (ready > 0) return true;
-        if (ready == 0) return false;
-        if (errno != EINTR) return true;
+        if (!authenticated) {
+            const std::size_t end = in.find("\r\n");
+            if (end != std::string::npos) {
+                if (in.rfind("OK ", 0) != 0) return {true, {}};
+                authenticated = true;
+                in.erase(0, end + 2);
+            }
+        }
+        bool broken = false;
+        while (authenticated) {
+            const std::optional<Reply> reply = TakeMessage(in, broken);
+            if (!reply) break;
+            if (reply->replyTo == 1) greeted = true;
+            if (reply->replyTo == 2) {
+                if (reply->type == 2) heard.accessibility = reply->text;
+                askAccessibility = false;
+            }
+        }
+        heard.answered = greeted || broken;
+        if (broken || (greeted && !askAccessibility)) return heard;
+        pollfd ready{fd, POLLIN, 0};
+        const int events = poll(&ready, 1, MillisecondsLeft(deadline));
+        // A bus that greets and then cannot say where accessibility is holds nothing: Qt asks
+        // that without waiting.
+        if (events == 0) return heard;
+        if (events < 0) {
+            if (errno == EINTR) continue;
+            return {true, {}};
+        }
+        char buffer[4096];
+        const ssize_t n = recv(fd, buffer, sizeof(buffer), 0);
+        if (n <= 0) {
+            if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+            return {true, heard.accessibility};
+        }
+        in.append(buffer, static_cast<std::size_t>(n));
     }
 }
 
@@ -228,7 +383,7 @@ std::string WithoutAutolaunch(const std::string& address)
     return dropped ? kept : address;
 }
 
-BusAnswer ProbeBus(const std::string& address, std::chrono::milliseconds limit)
+BusAnswer ProbeBus(const std::string& address, std::chrono::milliseconds limit, std::string* accessibility)
 {
     const Clock::time_point deadline = Clock::now() + limit;
     for (const BusEntry& entry : ParseBusAddress(address)) {
@@ -242,7 +397,11 @@ BusAnswer ProbeBus(const std::string& address, std::chrono::milliseconds limit)
         switch (ConnectUnix(socket_, path.empty() ? abstract : path, path.empty(), deadline)) {
         case Reach::Refused: continue;
         case Reach::Busy: return BusAnswer::Silent;
-        case Reach::Connected: return Answers(socket_.fd, deadline) ? BusAnswer::Answers : BusAnswer::Silent;
+        case Reach::Connected: {
+            const Heard heard = Converse(socket_.fd, deadline, accessibility != nullptr);
+            if (accessibility != nullptr) *accessibility = heard.accessibility;
+            return heard.answered ? BusAnswer::Answers : BusAnswer::Silent;
+        }
         }
     }
     return BusAnswer::Unreachable;
@@ -295,12 +454,17 @@ std::optional<std::string> PrepareSession(std::chrono::milliseconds limit)
         setenv("DBUS_SESSION_BUS_ADDRESS", session.c_str(), 1);
     }
     // A silent bus counts as none: the accessibility bus is then not looked for through the
-    // session bus either, which would only give the same address again.
+    // session bus either, which would only give the same address again. Qt takes the
+    // accessibility bus from AT_SPI_BUS_ADDRESS, or else from the session bus (or the X
+    // server, which gives the same address).
     const char* silent = nullptr;
-    if (!session.empty() && ProbeBus(session, limit) == BusAnswer::Silent) {
+    std::string found;
+    if (!session.empty() && ProbeBus(session, limit, a11y.empty() ? &found : nullptr) == BusAnswer::Silent) {
         silent = "le bus de session D-Bus ne répond pas";
     } else if (!a11y.empty() && ProbeBus(a11y, limit) == BusAnswer::Silent) {
         silent = "le bus d'accessibilité (AT_SPI_BUS_ADDRESS) ne répond pas";
+    } else if (a11y.empty() && !found.empty() && ProbeBus(WithoutAutolaunch(found), limit) == BusAnswer::Silent) {
+        silent = "le bus d'accessibilité (AT-SPI) ne répond pas";
     }
     if (silent == nullptr) return std::nullopt;
     unsetenv("AT_SPI_BUS_ADDRESS");

@@ -30,8 +30,9 @@ namespace toolkit::detail {
 //
 // A bus that takes the connection but never answers (a stopped or hung daemon, a socket that
 // is no bus) would hold Qt, and the window, for ever: the session bus and the accessibility
-// bus named by AT_SPI_BUS_ADDRESS are each asked to start a conversation first, and one that
-// has not answered within the limit counts as no bus.
+// bus (named by AT_SPI_BUS_ADDRESS, or else the one the session bus gives) are each asked to
+// start a conversation first, and one that has not answered within the limit counts as no
+// bus, said in the line returned.
 //
 // The limit is far more than any bus takes on a busy machine, and short enough that the
 // window still opens promptly.
@@ -53,11 +54,14 @@ std::vector<BusEntry> ParseBusAddress(const std::string& address);
 // else is left.
 std::string WithoutAutolaunch(const std::string& address);
 
-// What asking the bus at an address to begin a conversation gives: it answered (or closed
-// the connection, which ends D-Bus's wait as well), it took the connection and stayed silent
-// past the limit, no entry could be reached, or the first entry D-Bus would try beyond those
-// refused uses a transport that is not probed (tcp, ...) and is left to D-Bus.
+// What asking the bus at an address to begin a conversation gives (authenticating as this
+// user and greeting it, as every D-Bus client does first): it answered (or refused, or closed
+// the connection, which end D-Bus's wait as well), it took the connection and stayed silent
+// past the limit, no entry could be reached, or the first entry D-Bus would try beyond
+// those refused uses a transport that is not probed (tcp, ...) and is left to D-Bus. Given
+// `accessibility`, it also asks the bus where the accessibility bus is, without starting
+// anything, and puts the address there (empty when there is none or no answer).
 enum class BusAnswer { Answers, Silent, Unreachable, NotProbed };
-BusAnswer ProbeBus(const std::string& address, std::chrono::milliseconds limit);
+BusAnswer ProbeBus(const std::string& address, std::chrono::milliseconds limit, std::string* accessibility = nullptr);
 
 }  // namespace toolkit::detail
