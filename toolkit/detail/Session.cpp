@@ -244,6 +244,7 @@ std::optional<Reply> TakeMessage(std::string& in, bool& broken)
             if (at + 4 > fieldsEnd) break;
             at += 4 + u32(at) + 1;
         } else if (type == 'g') {
+            if (at >= fieldsEnd) break;
             const std::size_t length = static_cast<std::uint8_t>(in[at]);
             if (code == 8 && at + 1 + length <= fieldsEnd) signature = in.substr(at + 1, length);
             at += 1 + length + 1;
