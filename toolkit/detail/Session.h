@@ -21,6 +21,8 @@ namespace toolkit::detail {
 // the temporary directory): the runtime directory a login session would have named
 // (/run/user/UID) is named instead, or else the home directory (HOME, or the account's when
 // HOME is unset) when only the user can enter it, as root's is. Either is only looked in.
+// The sockets a session put in a directory named but not taken are still found: Wayland's
+// through a full WAYLAND_DISPLAY, the bus through its address.
 //
 // Without a session bus (none named, none at the runtime directory's `bus`), Qt's
 // accessibility would ask D-Bus for one, and D-Bus on X11 starts a bus of its own that
@@ -59,8 +61,9 @@ std::string WithoutAutolaunch(const std::string& address);
 // the connection, which end D-Bus's wait as well), it took the connection and stayed silent
 // past the limit, no entry could be reached, or the first entry D-Bus would try beyond
 // those refused uses a transport that is not probed (tcp, ...) and is left to D-Bus. Given
-// `accessibility`, it also asks the bus where the accessibility bus is, without starting
-// anything, and puts the address there (empty when there is none or no answer).
+// `accessibility`, it also asks the bus where the accessibility bus is, as Qt does, but
+// without having D-Bus start the bus's launcher when it does not run, and puts the address
+// there (empty when there is none or no answer).
 enum class BusAnswer { Answers, Silent, Unreachable, NotProbed };
 BusAnswer ProbeBus(const std::string& address, std::chrono::milliseconds limit, std::string* accessibility = nullptr);
 
