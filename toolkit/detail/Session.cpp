@@ -267,9 +267,9 @@ struct Heard {
 
 // Starts a conversation as D-Bus does: the credentials byte, the request to authenticate as
 // this user, then the greeting every client sends (and, when asked, the question of where
-// the accessibility bus is, sent so that D-Bus does not start its launcher), all at once. A bus answers
-// when it accepts the user and greets back, or when it refuses or hangs up, which end
-// D-Bus's wait as well; it is silent when the deadline passes first.
+// the accessibility bus is, sent so that D-Bus does not start its launcher), all at once.
+// A bus answers when it accepts the user and greets back, or when it refuses or hangs up,
+// which end D-Bus's wait as well; it is silent when the deadline passes first.
 Heard Converse(int fd, Clock::time_point deadline, bool askAccessibility)
 {
     constexpr std::uint8_t NoAutoStart = 2;
