@@ -166,9 +166,12 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramInfo& i
 
 Application::Application(int& argc, char** argv, const char* programName)
 {
+    // The session's buses are asked first and heard once the fonts are set: their answers
+    // arrive meanwhile.
+    detail::SessionPreparation session;
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
     detail::UseFontSet(detail::ProgramFontSet());
-    if (const std::optional<std::string> note = detail::PrepareSession()) {
+    if (const std::optional<std::string> note = session.Finish()) {
         std::fprintf(stderr, "%s : %s\n", programName, note->c_str());
         std::fflush(stderr);
     }

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 
 namespace toolkit::detail {
@@ -268,9 +269,9 @@ struct Heard {
 // Starts a conversation as D-Bus does: the credentials byte, the request to authenticate as
 // this user, then the greeting every client sends (and, when asked, the question of where
 // the accessibility bus is, sent so that D-Bus does not start its launcher), all at once.
-// A bus answers when it accepts the user and greets back, or when it refuses or hangs up,
-// which end D-Bus's wait as well; it is silent when the deadline passes first.
-Heard Converse(int fd, Clock::time_point deadline, bool askAccessibility)
+// Nothing when it was all sent; otherwise whether the bus answered (it hung up: D-Bus fails
+// at once) or is silent (it took nothing before the deadline).
+std::optional<bool> Tell(int fd, Clock::time_point deadline, bool askAccessibility)
 {
     constexpr std::uint8_t NoAutoStart = 2;
     std::string out(1, '\0');
@@ -285,10 +286,18 @@ Heard Converse(int fd, Clock::time_point deadline, bool askAccessibility)
             sent += static_cast<std::size_t>(n);
             continue;
         }
-        if (n < 0 && errno != EAGAIN && errno != EINTR) return {true, {}};
+        if (n < 0 && errno != EAGAIN && errno != EINTR) return true;
         pollfd ready{fd, POLLOUT, 0};
-        if (poll(&ready, 1, MillisecondsLeft(deadline)) == 0) return {};
+        if (poll(&ready, 1, MillisecondsLeft(deadline)) == 0) return false;
     }
+    return std::nullopt;
+}
+
+// What the bus says back before the deadline. A bus answers when it accepts the user and
+// greets back, or when it refuses or hangs up, which end D-Bus's wait as well; it is silent
+// when the deadline passes first.
+Heard Hear(int fd, Clock::time_point deadline, bool askAccessibility)
+{
     std::string in;
     bool authenticated = false;
     bool greeted = false;
@@ -331,6 +340,50 @@ Heard Converse(int fd, Clock::time_point deadline, bool askAccessibility)
         }
         in.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+// A bus being asked: connected and told, its answer still to hear, unless asking it already
+// decided (nothing to connect to, a transport not probed, a full backlog, a hang-up).
+struct Asking {
+    Socket socket_;
+    Clock::time_point deadline;
+    bool accessibility = false;
+    std::optional<BusAnswer> decided;
+};
+
+void Ask(Asking& asking, const std::string& address, std::chrono::milliseconds limit, bool accessibility)
+{
+    asking.deadline = Clock::now() + limit;
+    asking.accessibility = accessibility;
+    for (const BusEntry& entry : ParseBusAddress(address)) {
+        if (entry.transport != "unix") {
+            asking.decided = BusAnswer::NotProbed;
+            return;
+        }
+        // D-Bus takes a path before an abstract name; "dir", "tmpdir" and "runtime" only
+        // say where a bus listens, and a client cannot connect to them.
+        const std::string path = Key(entry, "path");
+        const std::string abstract = Key(entry, "abstract");
+        if (path.empty() && abstract.empty()) continue;
+        switch (ConnectUnix(asking.socket_, path.empty() ? abstract : path, path.empty(), asking.deadline)) {
+        case Reach::Refused: continue;
+        case Reach::Busy: asking.decided = BusAnswer::Silent; return;
+        case Reach::Connected:
+            if (const std::optional<bool> answered = Tell(asking.socket_.fd, asking.deadline, accessibility))
+                asking.decided = *answered ? BusAnswer::Answers : BusAnswer::Silent;
+            return;
+        }
+    }
+    asking.decided = BusAnswer::Unreachable;
+}
+
+BusAnswer Hear(Asking& asking, std::string* accessibility)
+{
+    if (accessibility != nullptr) accessibility->clear();
+    if (asking.decided) return *asking.decided;
+    const Heard heard = Hear(asking.socket_.fd, asking.deadline, asking.accessibility);
+    if (accessibility != nullptr) *accessibility = heard.accessibility;
+    return heard.answered ? BusAnswer::Answers : BusAnswer::Silent;
 }
 
 }  // namespace
@@ -386,30 +439,22 @@ std::string WithoutAutolaunch(const std::string& address)
 
 BusAnswer ProbeBus(const std::string& address, std::chrono::milliseconds limit, std::string* accessibility)
 {
-    const Clock::time_point deadline = Clock::now() + limit;
-    for (const BusEntry& entry : ParseBusAddress(address)) {
-        if (entry.transport != "unix") return BusAnswer::NotProbed;
-        // D-Bus takes a path before an abstract name; "dir", "tmpdir" and "runtime" only
-        // say where a bus listens, and a client cannot connect to them.
-        const std::string path = Key(entry, "path");
-        const std::string abstract = Key(entry, "abstract");
-        if (path.empty() && abstract.empty()) continue;
-        Socket socket_;
-        switch (ConnectUnix(socket_, path.empty() ? abstract : path, path.empty(), deadline)) {
-        case Reach::Refused: continue;
-        case Reach::Busy: return BusAnswer::Silent;
-        case Reach::Connected: {
-            const Heard heard = Converse(socket_.fd, deadline, accessibility != nullptr);
-            if (accessibility != nullptr) *accessibility = heard.accessibility;
-            return heard.answered ? BusAnswer::Answers : BusAnswer::Silent;
-        }
-        }
-    }
-    return BusAnswer::Unreachable;
+    Asking asking;
+    Ask(asking, address, limit, accessibility != nullptr);
+    return Hear(asking, accessibility);
 }
 
-std::optional<std::string> PrepareSession(std::chrono::milliseconds limit)
+struct SessionPreparation::State {
+    Asking session;
+    Asking accessibility;
+    bool sessionAsked = false;
+    bool accessibilityAsked = false;
+    std::chrono::milliseconds limit{};
+};
+
+SessionPreparation::SessionPreparation(std::chrono::milliseconds limit) : state_(std::make_unique<State>())
 {
+    state_->limit = limit;
     const std::string named = Environment("XDG_RUNTIME_DIR");
     if (!IsPrivateDirectory(named)) {
         std::string home = Environment("HOME");
@@ -454,23 +499,46 @@ std::optional<std::string> PrepareSession(std::chrono::milliseconds limit)
     } else if (!asked.empty() && session != asked) {
         setenv("DBUS_SESSION_BUS_ADDRESS", session.c_str(), 1);
     }
+    // Both buses are asked now and heard in Finish, so that what the program does meanwhile
+    // hides their answers' delay.
+    if (!session.empty()) {
+        Ask(state_->session, session, limit, a11y.empty());
+        state_->sessionAsked = true;
+    }
+    if (!a11y.empty()) {
+        Ask(state_->accessibility, a11y, limit, false);
+        state_->accessibilityAsked = true;
+    }
+}
+
+SessionPreparation::~SessionPreparation() = default;
+
+std::optional<std::string> SessionPreparation::Finish()
+{
+    if (!state_) return std::nullopt;
     // A silent bus counts as none: the accessibility bus is then not looked for through the
     // session bus either, which would only give the same address again. Qt takes the
     // accessibility bus from AT_SPI_BUS_ADDRESS, or else from the session bus (or the X
     // server, which gives the same address).
     const char* silent = nullptr;
     std::string found;
-    if (!session.empty() && ProbeBus(session, limit, a11y.empty() ? &found : nullptr) == BusAnswer::Silent) {
+    if (state_->sessionAsked && Hear(state_->session, &found) == BusAnswer::Silent) {
         silent = "le bus de session D-Bus ne répond pas";
-    } else if (!a11y.empty() && ProbeBus(a11y, limit) == BusAnswer::Silent) {
+    } else if (state_->accessibilityAsked && Hear(state_->accessibility, nullptr) == BusAnswer::Silent) {
         silent = "le bus d'accessibilité (AT_SPI_BUS_ADDRESS) ne répond pas";
-    } else if (a11y.empty() && !found.empty() && ProbeBus(WithoutAutolaunch(found), limit) == BusAnswer::Silent) {
+    } else if (!found.empty() && ProbeBus(WithoutAutolaunch(found), state_->limit) == BusAnswer::Silent) {
         silent = "le bus d'accessibilité (AT-SPI) ne répond pas";
     }
+    state_.reset();
     if (silent == nullptr) return std::nullopt;
     unsetenv("AT_SPI_BUS_ADDRESS");
     setenv("DBUS_SESSION_BUS_ADDRESS", NoBus, 1);
     return std::string(silent) + " : le programme continue sans lui, sans accessibilité.";
+}
+
+std::optional<std::string> PrepareSession(std::chrono::milliseconds limit)
+{
+    return SessionPreparation(limit).Finish();
 }
 
 }  // namespace toolkit::detail

@@ -4,6 +4,7 @@
 // What the platform finds of the user's session when it starts; used only inside the toolkit.
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,6 +41,22 @@ namespace toolkit::detail {
 // window still opens promptly.
 inline constexpr std::chrono::milliseconds BusAnswerLimit{2000};
 std::optional<std::string> PrepareSession(std::chrono::milliseconds limit = BusAnswerLimit);
+
+// The same in two halves, so that the program's own set-up runs while the buses answer: the
+// runtime directory and the addresses are settled, and the buses asked, when it is made;
+// Finish hears them (waiting at most the limit for each) and returns the line to say.
+class SessionPreparation {
+public:
+    explicit SessionPreparation(std::chrono::milliseconds limit = BusAnswerLimit);
+    ~SessionPreparation();
+    SessionPreparation(const SessionPreparation&) = delete;
+    SessionPreparation& operator=(const SessionPreparation&) = delete;
+    std::optional<std::string> Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // One entry of a D-Bus address ("unix:path=/run/user/1000/bus,guid=..."): its transport and
 // its keys with their values unescaped (%2C is ",").
