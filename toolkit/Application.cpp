@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QPixmap>
 #include <QScreen>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,15 +48,6 @@ void RetientOuAbandonne(QtMsgType type, const QMessageLogContext&, const QString
     demarrage.retenus.emplace_back(type, message.toStdString());
 }
 
-// An argument as one printable line: a control character would break the message's line.
-std::string OneLine(const char* text)
-{
-    std::string line(text);
-    for (char& c : line)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return line;
-}
-
 // Qt paints a window through an image in the screen's format; on a screen whose format it
 // has none for (fewer than 15 bits per pixel: 8-bit palettes, grey levels), every painter
 // stays inactive and the controls' painting crashes. Such a screen is refused like no screen.
@@ -71,7 +64,64 @@ std::optional<std::string> WhyNothingCanBeDrawn()
     return std::nullopt;
 }
 
+// Whether the text given to standard output reached it: a closed output, a full disk or a
+// broken pipe must not look like a success.
+bool Written(int printed) { return printed >= 0 && std::fflush(stdout) == 0 && std::ferror(stdout) == 0; }
+
 }  // namespace
+
+namespace detail {
+
+std::string PrintableArgument(const char* argument, std::size_t limit)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    const auto* bytes = reinterpret_cast<const unsigned char*>(argument);
+    const std::size_t size = std::strlen(argument);
+    std::string line;
+    std::size_t shown = 0;
+    std::size_t i = 0;
+    while (i < size) {
+        if (shown == limit) return line + "…";
+        // The length of a well-formed UTF-8 sequence of a printable character starting here,
+        // or 0: control characters (C0, DEL, C1), overlong forms, surrogates and bytes that
+        // start nothing are written as \xHH, so that the line stays one valid line.
+        std::size_t length = 0;
+        const unsigned char b = bytes[i];
+        if (b >= 0x20 && b < 0x7f) {
+            length = 1;
+        } else if (b >= 0xc2 && b <= 0xf4) {
+            const std::size_t need = b < 0xe0 ? 2 : b < 0xf0 ? 3 : 4;
+            std::uint32_t code = b & (need == 2 ? 0x1f : need == 3 ? 0x0f : 0x07);
+            std::size_t k = 1;
+            for (; k < need && i + k < size && (bytes[i + k] & 0xc0) == 0x80; ++k)
+                code = code << 6 | (bytes[i + k] & 0x3f);
+            const std::uint32_t least = need == 2 ? 0x80 : need == 3 ? 0x800 : 0x10000;
+            // Also written as bytes: the line and paragraph separators and the marks that
+            // turn the direction of the text, which would break or reorder the line.
+            const bool invisible = (code >= 0x80 && code < 0xa0) || (code >= 0x200b && code <= 0x200f) ||
+                                   (code >= 0x2028 && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069) ||
+                                   code == 0xfeff;
+            if (k == need && code >= least && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff) && !invisible)
+                length = need;
+        }
+        if (length == 0) {
+            line += "\\x";
+            line += digits[b >> 4];
+            line += digits[b & 15];
+            ++i;
+        } else if (b == '\\') {
+            line += "\\\\";
+            ++i;
+        } else {
+            line.append(argument + i, length);
+            i += length;
+        }
+        ++shown;
+    }
+    return line;
+}
+
+}  // namespace detail
 
 void RegisterFontSubstitutions()
 {
@@ -94,30 +144,37 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramInfo& i
             // included: the platform is chosen through QT_QPA_PLATFORM.
             const bool option = argument[0] == '-' && argument[1] != '\0';
             std::fprintf(stderr, "%s : %s « %s » (%s --help donne la liste des options)\n", info.name,
-                         option ? "option inconnue" : "argument en trop", OneLine(argument).c_str(), info.name);
+                         option ? "option inconnue" : "argument en trop", detail::PrintableArgument(argument).c_str(),
+                         info.name);
             return 2;
         }
     }
-    if (help) {
-        std::printf(
-            "Usage : %s [--help] [--version]\n%s\n\n"
-            "  -h, --help     affiche cette aide\n"
-            "      --version  affiche la version\n",
-            info.name, info.summary);
-        return 0;
-    }
-    if (version) {
-        std::printf("%s %s\n", info.name, TOBREL_VERSION);
-        return 0;
+    if (help || version) {
+        const int printed = help ? std::printf(
+                                       "Usage : %s [--help] [--version]\n%s\n\n"
+                                       "  -h, --help     affiche cette aide\n"
+                                       "      --version  affiche la version\n",
+                                       info.name, info.summary)
+                                 : std::printf("%s %s\n", info.name, TOBREL_VERSION);
+        if (Written(printed)) return 0;
+        std::fprintf(stderr, "%s : impossible d'écrire %s sur la sortie standard.\n", info.name,
+                     help ? "l'aide" : "la version");
+        return 1;
     }
     return std::nullopt;
 }
 
 Application::Application(int& argc, char** argv, const char* programName)
 {
+    // The session's buses are asked first and heard once the fonts are set: their answers
+    // arrive meanwhile.
+    detail::SessionPreparation session;
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
     detail::UseFontSet(detail::ProgramFontSet());
-    detail::PrepareSession();
+    if (const std::optional<std::string> note = session.Finish()) {
+        std::fprintf(stderr, "%s : %s\n", programName, note->c_str());
+        std::fflush(stderr);
+    }
     demarrage.programme = programName;
     demarrage.precedent = qInstallMessageHandler(RetientOuAbandonne);
     // Qt reads its own options from the command line it is given: it is given none.

@@ -2,12 +2,21 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QApplication;
 
 namespace toolkit {
+
+namespace detail {
+// An argument as it is named in a message: valid UTF-8 of printable characters as it is,
+// every other byte (controls, invalid sequences) and the backslash escaped (\xHH, \\), at
+// most `limit` characters or escapes, then "…".
+std::string PrintableArgument(const char* argument, std::size_t limit = 60);
+}  // namespace detail
 
 // The font names the programs ask for, matched to the free fonts installed with them.
 void RegisterFontSubstitutions();
@@ -18,9 +27,10 @@ struct ProgramInfo {
     const char* summary;  // one line saying what it is
 };
 
-// Answers --help and --version as command-line programs do, on standard output; refuses any
-// other argument, Qt's own options included, with one line on standard error and status 2.
-// Returns the exit status when the program has nothing more to do, nothing when it should
+// Answers --help and --version as command-line programs do, on standard output (status 1,
+// with one line on standard error, when the text could not be written); refuses any other
+// argument, Qt's own options included, with one line on standard error naming it and status
+// 2. Returns the exit status when the program has nothing more to do, nothing when it should
 // open its window.
 std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramInfo& info);
 
@@ -29,7 +39,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramInfo& i
 // no command-line option (only the program's name); the platform is still chosen through
 // QT_QPA_PLATFORM. Without a display to open windows on, or on a screen nothing can be drawn
 // on (fewer than 15 bits per pixel), it prints one line saying so and ends the process with
-// status 1. Without a session bus it starts none (see detail/Session.h).
+// status 1. Without a session bus it starts none, and a bus that does not answer counts as none,
+// with one line saying so (see detail/Session.h).
 class Application {
 public:
     Application(int& argc, char** argv, const char* programName = "");

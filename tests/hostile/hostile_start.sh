@@ -3,9 +3,10 @@
 # One start of a real program in a hostile environment, under its own Xvfb. Each case ends
 # either with a whole window (at 0,0, as wide as the screen and one pixel less high, painted,
 # still running after the key 1) or with one line on standard error and the status given;
-# never on a signal. In every case nothing is written under a private HOME or TMPDIR (Qt's
-# runtime directory would go there), no warning is printed with a window, and no process
-# the program started is left once it has ended.
+# never on a signal. The line is valid UTF-8 and short whatever the arguments. In every case
+# nothing is written under a private HOME or TMPDIR (Qt's runtime directory would go there),
+# nothing but the case's one line, if any, is printed with a window, and no process the
+# program started is left once it has ended.
 # Usage: hostile_start.sh PROGRAM CAPTION CASE
 set -uo pipefail
 program=$1
@@ -27,7 +28,21 @@ mkdir -m 700 "$home" "$tmp" "$runtime"
 screen=1024x768x24
 arguments=()
 environment=()
+unsets=()
+home_env=(HOME="$home")
+# Put before the program: how its standard output is taken away.
+redirect=()
+to_full=(bash -c 'exec "$@" >/dev/full' redirect)
+closed=(bash -c 'exec "$@" >&-' redirect)
+# A Unix socket that takes every connection and never says a word, as a stopped or hung
+# daemon's does.
+silent=$work/silent.sock
+silent_bus=no
+# `running`: a session bus and the AT-SPI bus as a desktop has them; `stopped`: the same, the
+# accessibility bus's daemon then stopped (SIGSTOP), as a hung one would be.
+atspi=no
 says=
+long=$(printf '%0100000d' 0)
 case $case_name in
   8-bit-screen)  screen=1024x768x8; expect=1
                  says="impossible d'ouvrir une fenêtre : l'écran n'a que 8 bits par pixel" ;;
@@ -42,7 +57,34 @@ case $case_name in
   help-then-unknown) arguments=(--help --foo); expect=2; says="option inconnue « --foo »" ;;
   platform-from-environment) environment=(QT_QPA_PLATFORM=xcb); expect=window ;;
   # A runtime directory of its own without a bus in it: not the machine's, which may hold one.
-  no-session-bus) environment=(-u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$runtime"); expect=window ;;
+  no-session-bus) unsets=(-u DBUS_SESSION_BUS_ADDRESS); environment=(XDG_RUNTIME_DIR="$runtime"); expect=window ;;
+  # D-Bus would start dbus-launch and a bus that outlive the program, writing under HOME.
+  autolaunch-bus) environment=(DBUS_SESSION_BUS_ADDRESS=autolaunch:); expect=window
+                 command -v dbus-launch >/dev/null || { echo "dbus-launch is needed (package dbus-x11)"; rm -rf "$work"; exit 77; } ;;
+  silent-session-bus) silent_bus=yes; environment=(DBUS_SESSION_BUS_ADDRESS="unix:path=$silent"); expect=window
+                 says="le bus de session D-Bus ne répond pas" ;;
+  silent-atspi-bus) silent_bus=yes; unsets=(-u DBUS_SESSION_BUS_ADDRESS)
+                 environment=(XDG_RUNTIME_DIR="$runtime" AT_SPI_BUS_ADDRESS="unix:path=$silent"); expect=window
+                 says="le bus d'accessibilité (AT_SPI_BUS_ADDRESS) ne répond pas" ;;
+  atspi-bus) atspi=running; expect=window ;;
+  stopped-atspi-bus) atspi=stopped; expect=window; says="le bus d'accessibilité (AT-SPI) ne répond pas" ;;
+  help-to-full-output) arguments=(--help); redirect=("${to_full[@]}"); expect=1
+                 says="impossible d'écrire l'aide sur la sortie standard." ;;
+  version-to-closed-output) arguments=(--version); redirect=("${closed[@]}"); expect=1
+                 says="impossible d'écrire la version sur la sortie standard." ;;
+  runtime-dir-is-a-file) : >"$work/file"; environment=(XDG_RUNTIME_DIR="$work/file"); expect=window ;;
+  runtime-dir-missing) environment=(XDG_RUNTIME_DIR="$runtime/missing"); expect=window ;;
+  no-home-no-runtime-dir) unsets=(-u HOME); home_env=(); expect=window
+                 account_home=$(getent passwd "$(id -u)" | cut -d: -f6)
+                 private=no
+                 for d in "/run/user/$(id -u)" "$account_home"; do
+                   [ -d "$d" ] && [ ! -L "$d" ] && [ "$(stat -c %a:%u "$d")" = "700:$(id -u)" ] && private=yes
+                 done
+                 # Qt must be given some directory of the user's that only they may enter.
+                 [ $private = yes ] || { echo "no private directory of this user to name"; rm -rf "$work"; exit 77; } ;;
+  escaped-argument) arguments=($'\xe9t\xe9\x1b[31m\\'); expect=2
+                 says='argument en trop « \xE9t\xE9\x1B[31m\\ »' ;;
+  long-argument) arguments=("$long"); expect=2; says="argument en trop « ${long:0:60}… »" ;;
   *) echo "unknown case $case_name"; rm -rf "$work"; exit 1 ;;
 esac
 
@@ -53,7 +95,8 @@ mark=$$-$RANDOM$RANDOM
 cleanup() {
   local p
   for p in $(left_behind); do kill "$p" 2>/dev/null; done
-  kill "${pid:-}" "$TOBREL_XVFB_PID" 2>/dev/null
+  [ -n "${stopped_pid:-}" ] && kill -CONT "$stopped_pid" 2>/dev/null
+  kill "${pid:-}" "${silent_pid:-}" "$TOBREL_XVFB_PID" 2>/dev/null
   rm -rf "$work"
   tobrel_cleanup
 }
@@ -62,8 +105,31 @@ left_behind() {
   grep -lzx "TOBREL_HOSTILE_MARK=$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true
 }
 
-tobrel_launch env -u XDG_RUNTIME_DIR "${environment[@]}" HOME="$home" TMPDIR="$tmp" \
-  TOBREL_HOSTILE_MARK="$mark" "$program" "${arguments[@]}"
+if [ "$silent_bus" = yes ]; then
+  exec {silent_out}< <(exec python3 -c '
+import socket, sys
+server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+server.bind(sys.argv[1])
+server.listen(16)
+print("listening", flush=True)
+held = []
+while True:
+    held.append(server.accept()[0])
+' "$silent")
+  silent_pid=$!
+  read -r -t 30 ready <&"$silent_out" && [ "$ready" = listening ] || fail "the silent socket did not listen"
+fi
+
+if [ "$atspi" != no ]; then
+  tobrel_start_atspi_bus || fail "the AT-SPI bus did not start"
+  if [ "$atspi" = stopped ]; then
+    stopped_pid=$(pgrep -P "$TOBREL_ATSPI_PID" -x dbus-daemon) || fail "no accessibility bus under its launcher"
+    kill -STOP "$stopped_pid"
+  fi
+fi
+
+tobrel_launch env -u XDG_RUNTIME_DIR "${unsets[@]}" "${home_env[@]}" TMPDIR="$tmp" "${environment[@]}" \
+  TOBREL_HOSTILE_MARK="$mark" "${redirect[@]}" "$program" "${arguments[@]}"
 # What the program wrote, standard output and error together: a refusal is its one line, and
 # a start that opens a window writes nothing at all.
 err=$TOBREL_PROGRAM_LOG
@@ -110,6 +176,15 @@ ended() {
   return 1
 }
 
+# one_line: what the program printed is one line, valid UTF-8, short, that says `says`.
+one_line() {
+  [ "$(wc -l <"$err")" = 1 ] || fail "not one line on standard error but: $(head -c 2000 "$err")"
+  iconv -f UTF-8 -t UTF-8 "$err" >/dev/null 2>&1 || fail "not valid UTF-8: $(head -c 2000 "$err" | od -c | head)"
+  [ "$(wc -c <"$err")" -le 300 ] || fail "a line of $(wc -c <"$err") bytes: $(head -c 300 "$err")…"
+  line=$(cat "$err")
+  [[ $line == "$name : $says"* ]] || fail "said '$line'"
+}
+
 if [ "$expect" = window ]; then
   window=$(wait_window) || fail "no window captioned '$caption' ($(x_server_state)); stderr: $(cat "$err")"
   eval "$(tobrel_outer_geometry "$window")"
@@ -124,19 +199,21 @@ if [ "$expect" = window ]; then
   sleep 1
   kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "ended with status $? after the key 1"; }
   tobrel_wait_window "$caption" >/dev/null || fail "the window went away after the key 1"
-  [ -s "$err" ] && fail "printed: $(cat "$err")"
+  if [ -n "$says" ]; then
+    one_line
+  elif [ -s "$err" ]; then
+    fail "printed: $(cat "$err")"
+  fi
   kill -TERM "$pid"
   wait "$pid"
   status=$?
   [ "$status" = 143 ] || fail "ended with status $status on SIGTERM"
-  outcome="a whole, painted window, still whole after the key 1"
+  outcome="a whole, painted window, still whole after the key 1${says:+, and said '$line'}"
 else
   ended || fail "still running after 90 s: $(cat "$err")"
   [ "$status" -lt 128 ] || fail "ended on signal $((status - 128)): $(cat "$err")"
   [ "$status" = "$expect" ] || fail "status $status instead of $expect: $(cat "$err")"
-  [ "$(wc -l <"$err")" = 1 ] || fail "not one line on standard error but: $(cat "$err")"
-  line=$(cat "$err")
-  [[ $line == "$name : $says"* ]] || fail "said '$line'"
+  one_line
   if [ "$expect" = 2 ]; then
     [[ $line == *"$name --help"* ]] || fail "no --help hint in '$line'"
   fi

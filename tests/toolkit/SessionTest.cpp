@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the programs tell the platform of the session before it starts: a runtime directory
-// when none is named, and a bus that refuses when there is no session bus.
+// when none fit is named, and a bus that refuses when there is no session bus, only one that
+// starts a bus, or one that does not answer.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <pwd.h>
+
 #include <QByteArray>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "toolkit/detail/Session.h"
 
@@ -67,33 +75,70 @@ protected:
     QTemporaryDir dir_;
 
 private:
-    static constexpr const char* Names[] = {"HOME", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"};
+    static constexpr const char* Names[] = {"HOME", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
+                                            "WAYLAND_DISPLAY"};
+    static constexpr int Count = sizeof(Names) / sizeof(Names[0]);
     static int Index(const char* name)
     {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < Count; ++i)
             if (std::strcmp(Names[i], name) == 0) return i;
         return 0;
     }
-    std::optional<std::string> kept_[3];
+    std::optional<std::string> kept_[Count];
 };
 
-// A socket listening at this path, as a session bus's is.
+// A socket listening at this path (or this abstract name, after a '@'), as a session bus's
+// is. Left alone, it takes connections and never answers, as a stopped daemon's does; with
+// Answer(), it answers the first line of each conversation as a bus does, or hangs up.
 struct Bus {
-    explicit Bus(const std::string& path) : fd(socket(AF_UNIX, SOCK_STREAM, 0))
+    explicit Bus(const std::string& name) : fd(socket(AF_UNIX, SOCK_STREAM, 0))
     {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
-        ok = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && listen(fd, 1) == 0;
+        const bool abstract = name[0] == '@';
+        std::memcpy(address.sun_path, name.c_str(), name.size());
+        if (abstract) address.sun_path[0] = '\0';
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size() + (abstract ? 0 : 1));
+        ok = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(fd, 4) == 0;
     }
     ~Bus()
     {
+        if (fd >= 0) shutdown(fd, SHUT_RDWR);
+        if (server.joinable()) server.join();
         if (fd >= 0) close(fd);
     }
     Bus(const Bus&) = delete;
     Bus& operator=(const Bus&) = delete;
+
+    // Answers the first connection with `reply` once its first lines came (or hangs up at
+    // once when `reply` is empty), keeping what it was told in `heard`; then hangs up, or
+    // with `stay`, says nothing more until the other end hangs up.
+    void Answer(std::string reply, bool stay = false)
+    {
+        server = std::thread([this, reply = std::move(reply), stay] {
+            const int client = accept(fd, nullptr, nullptr);
+            if (client < 0) return;
+            if (!reply.empty()) {
+                char buffer[256];
+                std::string text;
+                while (text.find("BEGIN\r\n") == std::string::npos) {
+                    const ssize_t n = read(client, buffer, sizeof(buffer));
+                    if (n <= 0) break;
+                    text.append(buffer, static_cast<std::size_t>(n));
+                }
+                heard = text;
+                [[maybe_unused]] const ssize_t written = write(client, reply.data(), reply.size());
+                while (stay && read(client, buffer, sizeof(buffer)) > 0) {
+                }
+            }
+            close(client);
+        });
+    }
+
     int fd;
     bool ok = false;
+    std::thread server;
+    std::string heard;
 };
 
 // What connecting to a D-Bus "unix:path=" address gives: 0, or the error.
@@ -134,13 +179,72 @@ TEST_F(Session, AHomeOthersMayEnterOrALinkIsNeverNamed)
     }
 }
 
-TEST_F(Session, ANamedRuntimeDirectoryAndANamedBusStayAsTheyAre)
+TEST_F(Session, ANamedPrivateRuntimeDirectoryAndANamedBusStayAsTheyAre)
 {
-    setenv("XDG_RUNTIME_DIR", "/somewhere/else", 1);
+    const std::string runtime = Directory("runtime", 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/somewhere/else/bus", 1);
-    toolkit::detail::PrepareSession();
-    EXPECT_EQ(Get("XDG_RUNTIME_DIR"), "/somewhere/else");
+    setenv("WAYLAND_DISPLAY", "wayland-0", 1);
+    EXPECT_EQ(toolkit::detail::PrepareSession(), std::nullopt);
+    EXPECT_EQ(Get("XDG_RUNTIME_DIR"), runtime);
     EXPECT_EQ(Get("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/somewhere/else/bus");
+    EXPECT_EQ(Get("WAYLAND_DISPLAY"), "wayland-0");
+}
+
+// Qt would warn and make a directory of its own for each of these (or make the missing one).
+TEST_F(Session, ARuntimeDirectoryQtWouldNotTakeAsItIsCountsAsMissing)
+{
+    const std::string home = Directory("home", 0700);
+    const std::string file = dir_.path().toStdString() + "/file";
+    ASSERT_EQ(close(open(file.c_str(), O_CREAT | O_WRONLY, 0600)), 0);
+    const std::string missing = dir_.path().toStdString() + "/missing";
+    const std::string link = dir_.path().toStdString() + "/link";
+    ASSERT_EQ(symlink(Directory("private", 0700).c_str(), link.c_str()), 0);
+    for (const std::string& named : {file, missing, Directory("open", 0755), link}) {
+        SCOPED_TRACE(named);
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", named.c_str(), 1);
+        toolkit::detail::PrepareSession();
+        EXPECT_EQ(Get("XDG_RUNTIME_DIR"), LoginRuntime().value_or(home));
+        struct stat status {};
+        EXPECT_NE(lstat(missing.c_str(), &status), 0) << "made " << missing;
+    }
+}
+
+TEST_F(Session, WithoutHomeTheAccountsHomeIsNamedWhenPrivate)
+{
+    unsetenv("HOME");
+    unsetenv("XDG_RUNTIME_DIR");
+    const passwd* account = getpwuid(geteuid());
+    ASSERT_NE(account, nullptr);
+    const std::string home = account->pw_dir;
+    struct stat status {};
+    const bool privateHome = lstat(home.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+                             status.st_uid == geteuid() && (status.st_mode & 07777) == 0700;
+    toolkit::detail::PrepareSession();
+    EXPECT_EQ(Get("XDG_RUNTIME_DIR"), LoginRuntime() ? LoginRuntime()
+                                      : privateHome  ? std::optional(home)
+                                                     : std::nullopt);
+}
+
+// The sockets a session put in the directory it named are still found once another is named.
+TEST_F(Session, AReplacedRuntimeDirectoryKeepsItsWaylandAndBusSockets)
+{
+    const std::string open = Directory("open", 0755);
+    const Bus bus(open + "/bus");
+    ASSERT_TRUE(bus.ok);
+    setenv("HOME", Directory("home", 0700).c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", open.c_str(), 1);
+    setenv("WAYLAND_DISPLAY", "wayland-1", 1);
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    toolkit::detail::PrepareSession(std::chrono::milliseconds(100));
+    EXPECT_EQ(Get("WAYLAND_DISPLAY"), open + "/wayland-1");
+    // The bus never answers: it was found, tried and given up.
+    EXPECT_EQ(Connect(Get("DBUS_SESSION_BUS_ADDRESS").value_or("")), ECONNREFUSED);
+    setenv("XDG_RUNTIME_DIR", open.c_str(), 1);
+    setenv("WAYLAND_DISPLAY", "/elsewhere/wayland-2", 1);
+    toolkit::detail::PrepareSession(std::chrono::milliseconds(100));
+    EXPECT_EQ(Get("WAYLAND_DISPLAY"), "/elsewhere/wayland-2");
 }
 
 TEST_F(Session, WithoutABusTheNamedOneRefusesEveryConnection)
@@ -156,12 +260,146 @@ TEST_F(Session, WithoutABusTheNamedOneRefusesEveryConnection)
 TEST_F(Session, ABusInTheRuntimeDirectoryIsLeftForDBusToFind)
 {
     const std::string runtime = Directory("runtime", 0700);
-    const Bus bus(runtime + "/bus");
+    Bus bus(runtime + "/bus");
     ASSERT_TRUE(bus.ok);
+    bus.Answer("OK 0123456789abcdef0123456789abcdef\r\n");
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    toolkit::detail::PrepareSession();
+    EXPECT_EQ(toolkit::detail::PrepareSession(std::chrono::seconds(30)), std::nullopt);
     EXPECT_EQ(Get("DBUS_SESSION_BUS_ADDRESS"), std::nullopt);
+}
+
+// A bus that takes the connection and says nothing, named either way, is given up with one
+// line, and the accessibility bus with it.
+TEST_F(Session, ASilentBusCountsAsNoneAndIsSaidOnce)
+{
+    const std::string silentPath = dir_.path().toStdString() + "/silent";
+    const Bus silent(silentPath);
+    ASSERT_TRUE(silent.ok);
+    const std::string address = "unix:path=" + silentPath;
+    struct Case {
+        const char* session;  // nullptr: none named
+        const char* accessibility;
+        const char* said;
+    };
+    for (const Case& c : {Case{address.c_str(), nullptr, "le bus de session D-Bus ne répond pas"},
+                          Case{address.c_str(), "unix:path=/dev/null", "le bus de session D-Bus ne répond pas"},
+                          Case{nullptr, address.c_str(), "le bus d'accessibilité (AT_SPI_BUS_ADDRESS) ne répond pas"},
+                          Case{"unix:path=/dev/null", address.c_str(), "le bus d'accessibilité"}}) {
+        SCOPED_TRACE(std::string(c.session ? c.session : "-") + " " + (c.accessibility ? c.accessibility : "-"));
+        setenv("XDG_RUNTIME_DIR", Directory("runtime", 0700).c_str(), 1);
+        Set("DBUS_SESSION_BUS_ADDRESS", c.session ? std::optional<std::string>(c.session) : std::nullopt);
+        Set("AT_SPI_BUS_ADDRESS", c.accessibility ? std::optional<std::string>(c.accessibility) : std::nullopt);
+        const std::optional<std::string> said = toolkit::detail::PrepareSession(std::chrono::milliseconds(100));
+        ASSERT_TRUE(said);
+        EXPECT_EQ(said->rfind(c.said, 0), 0u) << *said;
+        EXPECT_EQ(said->find('\n'), std::string::npos);
+        EXPECT_EQ(Connect(Get("DBUS_SESSION_BUS_ADDRESS").value_or("")), ECONNREFUSED);
+        EXPECT_EQ(Get("AT_SPI_BUS_ADDRESS"), std::nullopt);
+        rmdir((dir_.path().toStdString() + "/runtime").c_str());
+    }
+}
+
+// D-Bus would start a bus for an autolaunch entry: only the others are kept.
+TEST_F(Session, AnAutolaunchAddressCountsAsNoBus)
+{
+    setenv("XDG_RUNTIME_DIR", Directory("runtime", 0700).c_str(), 1);
+    for (const char* address : {"autolaunch:", "autolaunch:scope=*user", "autolaunch:;autolaunch:"}) {
+        SCOPED_TRACE(address);
+        setenv("DBUS_SESSION_BUS_ADDRESS", address, 1);
+        setenv("AT_SPI_BUS_ADDRESS", address, 1);
+        EXPECT_EQ(toolkit::detail::PrepareSession(), std::nullopt);
+        EXPECT_EQ(Connect(Get("DBUS_SESSION_BUS_ADDRESS").value_or("")), ECONNREFUSED);
+        EXPECT_EQ(Get("AT_SPI_BUS_ADDRESS"), std::nullopt);
+    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null,guid=1;autolaunch:", 1);
+    setenv("AT_SPI_BUS_ADDRESS", "autolaunch:;unix:abstract=/tmp/a11y", 1);
+    toolkit::detail::PrepareSession(std::chrono::milliseconds(100));
+    EXPECT_EQ(Get("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/dev/null,guid=1");
+    EXPECT_EQ(Get("AT_SPI_BUS_ADDRESS"), "unix:abstract=/tmp/a11y");
+}
+
+TEST(BusAddress, EntriesKeysAndEscapes)
+{
+    using Keys = std::vector<std::pair<std::string, std::string>>;
+    const auto entries = toolkit::detail::ParseBusAddress(
+        "unix:path=/run/user/1000/bus,guid=ab12;autolaunch:;bad;tcp:host=a%2cb%3D%41,port=1;;unix:abstract=x%");
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].transport, "unix");
+    EXPECT_EQ(entries[0].keys, (Keys{{"path", "/run/user/1000/bus"}, {"guid", "ab12"}}));
+    EXPECT_EQ(entries[1].transport, "autolaunch");
+    EXPECT_TRUE(entries[1].keys.empty());
+    EXPECT_EQ(entries[2].keys, (Keys{{"host", "a,b=A"}, {"port", "1"}}));
+    EXPECT_EQ(entries[3].keys, (Keys{{"abstract", "x%"}}));
+}
+
+TEST(BusAddress, WithoutAutolaunch)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"autolaunch:", ""},
+        {"unix:path=/a;autolaunch:", "unix:path=/a"},
+        {"autolaunch:scope=*user;unix:path=/a,guid=1", "unix:path=/a,guid=1"},
+        {"unix:path=/a;autolaunch:;tcp:host=h,port=1", "unix:path=/a;tcp:host=h,port=1"},
+        {"unix:path=/autolaunch:", "unix:path=/autolaunch:"},
+        {"unix:path=/a%3b", "unix:path=/a%3b"},
+    };
+    for (const auto& [address, kept] : cases) EXPECT_EQ(toolkit::detail::WithoutAutolaunch(address), kept) << address;
+}
+
+// What each kind of socket at an address gives, the first reachable entry deciding.
+TEST(BusAddress, ProbeTellsAnAnsweringBusFromASilentOne)
+{
+    using toolkit::detail::BusAnswer;
+    using toolkit::detail::ProbeBus;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string base = dir.path().toStdString();
+    const std::string tag = std::to_string(getpid()) + "-" + std::to_string(std::rand());
+    const std::string uid = [] {
+        std::string hex;
+        for (const char c : std::to_string(geteuid())) {
+            static const char digits[] = "0123456789abcdef";
+            hex += digits[static_cast<unsigned char>(c) >> 4];
+            hex += digits[static_cast<unsigned char>(c) & 15];
+        }
+        return hex;
+    }();
+
+    Bus answering(base + "/answering");
+    Bus rejecting(base + "/rejecting");
+    Bus hangingUp(base + "/hanging-up");
+    Bus abstract("@tobrel-probe-" + tag);
+    Bus silent(base + "/silent");
+    Bus mute(base + "/mute");
+    for (const Bus* bus : {&answering, &rejecting, &hangingUp, &abstract, &silent, &mute}) ASSERT_TRUE(bus->ok);
+    answering.Answer("OK 0123456789abcdef0123456789abcdef\r\n");
+    rejecting.Answer("REJECTED DBUS_COOKIE_SHA1\r\n");
+    hangingUp.Answer("");
+    abstract.Answer("OK 0123456789abcdef0123456789abcdef\r\n");
+    // Accepts the user, then never answers the greeting: D-Bus would wait for it for ever.
+    mute.Answer("OK 0123456789abcdef0123456789abcdef\r\n", true);
+
+    const std::chrono::seconds patient(30);
+    const std::chrono::milliseconds brief(150);
+    EXPECT_EQ(ProbeBus("unix:path=" + base + "/answering", patient), BusAnswer::Answers);
+    EXPECT_EQ(ProbeBus("unix:path=" + base + "/rejecting,guid=1", patient), BusAnswer::Answers);
+    EXPECT_EQ(ProbeBus("unix:path=" + base + "/hanging-up", patient), BusAnswer::Answers);
+    EXPECT_EQ(ProbeBus("unix:path=" + base + "/nothing;unix:abstract=tobrel-probe-" + tag, patient),
+              BusAnswer::Answers);
+    EXPECT_EQ(ProbeBus("unix:path=" + base + "/silent", brief), BusAnswer::Silent);
+    EXPECT_EQ(ProbeBus("unix:path=" + base + "/mute", brief), BusAnswer::Silent);
+    EXPECT_EQ(ProbeBus("unix:path=/dev/null;unix:path=" + base + "/silent;unix:path=" + base + "/answering", brief),
+              BusAnswer::Silent);
+    EXPECT_EQ(ProbeBus("unix:path=" + base + "/nothing;unix:path=/dev/null;unix:tmpdir=/tmp", brief),
+              BusAnswer::Unreachable);
+    EXPECT_EQ(ProbeBus("", brief), BusAnswer::Unreachable);
+    EXPECT_EQ(ProbeBus("unix:path=/dev/null;tcp:host=127.0.0.1,port=1;unix:path=" + base + "/silent", brief),
+              BusAnswer::NotProbed);
+    // The bus was asked what a D-Bus client asks first: its credentials byte, then to
+    // authenticate as this user, then it is greeted.
+    answering.server.join();
+    const std::string asked = std::string(1, '\0') + "AUTH EXTERNAL " + uid + "\r\nBEGIN\r\n";
+    EXPECT_EQ(answering.heard.substr(0, asked.size()), asked);
 }
 
 }  // namespace
