@@ -15,6 +15,9 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/index.html.in ${web_dir}/index.ht
 
 find_file(TOBREL_QTLOADER qtloader.js PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms NO_DEFAULT_PATH REQUIRED)
 configure_file(${TOBREL_QTLOADER} ${web_dir}/qtloader.js COPYONLY)
+# The on-screen keypad of the pages, and the service worker that keeps the site's files for a
+# reload without the network.
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/clavier.js ${web_dir}/clavier.js COPYONLY)
 foreach(package fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
   configure_file(/usr/share/doc/${package}/copyright ${web_dir}/polices/${package}.txt COPYONLY)
 endforeach()
