@@ -18,6 +18,7 @@ configure_file(${TOBREL_QTLOADER} ${web_dir}/qtloader.js COPYONLY)
 # The on-screen keypad of the pages, and the service worker that keeps the site's files for a
 # reload without the network.
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/clavier.js ${web_dir}/clavier.js COPYONLY)
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/hors-ligne.js ${web_dir}/hors-ligne.js COPYONLY)
 foreach(package fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
   configure_file(/usr/share/doc/${package}/copyright ${web_dir}/polices/${package}.txt COPYONLY)
 endforeach()
