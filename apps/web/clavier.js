@@ -49,6 +49,9 @@
     "#clavier { position: fixed; left: 0; right: 0; bottom: 0; box-sizing: border-box; display: flex;",
     "  flex-wrap: wrap; justify-content: center; gap: 1.2mm; padding: 1.2mm; background: #c8ccff;",
     "  border-top: 1px solid #959dff; touch-action: manipulation; user-select: none; -webkit-user-select: none; }",
+    // The page moves its body to centre the program; the keypad and the notice keep to the
+    // window's edges.
+    "#clavier, #tourne { transform: translate(calc(-1 * var(--decalage-x, 0px)), calc(-1 * var(--decalage-y, 0px))); }",
     "#clavier button { min-width: 11mm; min-height: 11mm; flex: 1 1 0; max-width: 22mm; margin: 0; padding: 0 1mm;",
     "  font: bold 6mm 'Comic Neue', 'Comic Sans MS', sans-serif; color: #000040; background: #fffbf0;",
     "  border: 1px solid #959dff; border-radius: 2mm; touch-action: manipulation; }",
