@@ -112,11 +112,12 @@ async function becomes(page, reference, name) {
   return false;
 }
 
-// The words tesseract reads on the page, the picture enlarged twice for the small sizes.
-async function words(page, name) {
+// The words tesseract reads on the page, the picture enlarged twice for the small sizes
+// (or resized as asked, for very large letters).
+async function words(page, name, resize = "200%") {
   const file = `${shots}/${String(++counter).padStart(2, "0")}-${name}.png`;
   writeFileSync(file, await page.screenshot());
-  execFileSync("convert", [file, "-resize", "200%", `${file}.big.png`]);
+  execFileSync("convert", [file, "-resize", resize, `${file}.big.png`]);
   return execFileSync("tesseract", [`${file}.big.png`, "-", "--psm", "3"], { stdio: ["ignore", "pipe", "ignore"] })
     .toString().replace(/\s+/g, " ");
 }
@@ -129,10 +130,10 @@ async function hover(page) {
 }
 
 // Reads the page until every pattern is found, for a program slowed down by a busy machine.
-async function readUntil(page, name, patterns) {
+async function readUntil(page, name, patterns, resize = "200%") {
   let text = "";
   for (let i = 0; i < 10; i++) {
-    text = await words(page, name);
+    text = await words(page, name, resize);
     if (patterns.every((p) => p.test(text))) return { ok: true, text };
     await sleep(300);
   }
@@ -510,7 +511,8 @@ if (!firefox) {
     if (next !== picture) steps++;
     picture = next;
   }
-  const end = await readUntil(drill, "tablet-drill-end", [/FIN/]);
+  // The end mark is drawn very large: it is read at a quarter of its size.
+  const end = await readUntil(drill, "tablet-drill-end", [/FIN/], "25%");
   check(steps === 9 && end.ok, `a drill played to its end by taps on C (${steps} steps; read: ${end.text.trim().slice(0, 60)})`);
   await drill.close();
 }
@@ -527,7 +529,7 @@ if (!firefox && site && serve) {
   const kept = await page.waitForFunction(async () => {
     for (const name of await caches.keys()) {
       const cache = await caches.open(name);
-      if (await cache.match("Tobrel5.wasm") && await cache.match("Tobrel5.js") && await cache.match("Tobrel5.html")) return name;
+      if (await cache.match("programmes.wasm") && await cache.match("programmes.js") && await cache.match("Tobrel5.html")) return name;
     }
     return false;
   }, { timeout: 60000, polling: 250 }).then((h) => h.jsonValue(), () => false);

@@ -8,7 +8,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 site=${1:-$here/../../build-web/site}
-if [ ! -f "$site/Tobrel5.wasm" ]; then
+if [ ! -f "$site/programmes.wasm" ]; then
   echo "web: skipped: $site holds no web build (scripts/web builds it)"
   exit 77
 fi
@@ -58,8 +58,8 @@ mkdir -p "$shots/firefox"
 ) || status=1
 # The programs came compressed, as a school's server configured as in the README sends them.
 # (Chromium asks for brotli over HTTPS only, so a page on http:// gets the gzip copy.)
-if ! grep -Eq "^/Tobrel5.wasm 200 (br|gzip)$" "$work/requests"; then
-  echo "FAIL: Tobrel5.wasm was not served from a compressed copy; the server answered:"
+if ! grep -Eq "^/programmes.wasm 200 (br|gzip)$" "$work/requests"; then
+  echo "FAIL: programmes.wasm was not served from a compressed copy; the server answered:"
   grep -v "^[0-9]*$" "$work/requests" | head -n 20
   status=1
 fi
