@@ -515,6 +515,20 @@ if (!firefox) {
   const end = await readUntil(drill, "tablet-drill-end", [/FIN/], "25%");
   check(steps === 9 && end.ok, `a drill played to its end by taps on C (${steps} steps; read: ${end.text.trim().slice(0, 60)})`);
   await drill.close();
+
+  // Held upright, a tablet leaves too little width for the program: the page asks to turn it.
+  const upright = await open("Pivra5_05", { width: 800, height: 1280, hasTouch: true });
+  await firstFrame(upright, "tablet-upright");
+  const notice = await upright.evaluate(() => {
+    const t = document.getElementById("tourne");
+    return t !== null && getComputedStyle(t).display !== "none" ? t.textContent : "";
+  });
+  check(/^Tourne la tablette/.test(notice), `an upright tablet is asked to be turned (${notice})`);
+  await upright.setViewport({ width: 1280, height: 800, hasTouch: true });
+  await sleep(300);
+  check(await upright.evaluate(() => getComputedStyle(document.getElementById("tourne")).display === "none"),
+    "turned, the tablet shows the program");
+  await upright.close();
 }
 
 // F5 without the network: a page loaded once is loaded again with its server stopped, from
