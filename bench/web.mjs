@@ -38,11 +38,15 @@ for (let round = 0; round < Number(rounds); round++) {
 // another tab, the browser's cache kept as it is; the bytes that came over the network for
 // the second page (bodies and headers, 304 answers included).
 if (pages.includes("Tobrel5") && pages.includes("Pivra5_05")) {
+  // Without the service worker, whose own requests the page does not see: it asks the
+  // same files through the same cache.
   const context = await browser.createBrowserContext();
   const first = await context.newPage();
+  await first.setBypassServiceWorker(true);
   await first.goto(`${base}/Tobrel5.html`);
   await first.waitForFunction(() => getComputedStyle(document.getElementById("etat")).display === "none", { timeout: 120000 });
   const second = await context.newPage();
+  await second.setBypassServiceWorker(true);
   const cdp = await second.createCDPSession();
   await cdp.send("Network.enable");
   let bytes = 0;

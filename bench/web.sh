@@ -19,7 +19,7 @@ work=$(mktemp -d)
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -r "$site" "$work/site"
 cp build-web/web/bench_etiquette.{html,js,wasm} "$work/site/"
-for f in "$work/site/bench_etiquette.wasm" "$work/site/bench_etiquette.js"; do gzip -9 -k -n "$f"; brotli -q 9 -k "$f"; done
+for f in "$work/site/bench_etiquette.wasm" "$work/site/bench_etiquette.js"; do gzip -9 -k -n "$f"; brotli -q 11 -k "$f"; done
 python3 tests/web/serve.py "$work/site" >"$work/requests" &
 server=$!
 for _ in $(seq 1 50); do port=$(head -n 1 "$work/requests" 2>/dev/null); [ -n "$port" ] && break; sleep 0.1; done
