@@ -25,6 +25,7 @@
       touche("Espace", " ", "Space", 32, { large: true }),
       touche("Entrée", "Enter", "Enter", 13, { large: true }),
       touche("Fin", "End", "End", 35, { nom: "Fin : je ne sais pas", large: true }),
+      touche("R", "r", "KeyR", 82, { nom: "R : retour au menu après le bilan" }),
       touche("Échap", "Escape", "Escape", 27, { nom: "Échap : retour au menu", large: true }),
     ]);
 

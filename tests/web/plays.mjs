@@ -375,8 +375,8 @@ async function typedEverywayAlike(page) {
 }
 
 // A tablet: a touch screen and no keyboard. The page's keypad shows below the program, with
-// keys a finger can hit (9 mm at least); activity 2 is played to its assessment and a drill
-// to its end by taps alone: on the menu's line, on the keypad's keys.
+// keys a finger can hit (9 mm at least); activity 2 is played to its assessment and back to
+// the menu, and a drill to its end, by taps alone: on the menu's line, on the keypad's keys.
 const tablet = { width: 1280, height: 800, hasTouch: true };
 const millimetre = 96 / 25.4;
 async function tap(page, x, y) {
@@ -451,10 +451,21 @@ if (!firefox) {
     return { keys, canvasBottom: document.getElementById("programme").getBoundingClientRect().bottom };
   });
   const labels = keypad.keys.map((k) => k.text).join(" ");
-  check(labels === "1 2 3 4 5 6 7 8 9 0 , – ( ) Effacer Espace Entrée Fin Échap", `the keypad of Tobrel5 on a tablet (${labels})`);
+  check(labels === "1 2 3 4 5 6 7 8 9 0 , – ( ) Effacer Espace Entrée Fin R Échap", `the keypad of Tobrel5 on a tablet (${labels})`);
   const smallest = Math.min(...keypad.keys.map((k) => Math.min(k.w, k.h)));
   check(smallest >= 9 * millimetre, `its keys are at least 9 mm (${(smallest / millimetre).toFixed(1)} mm)`);
   check(keypad.keys.every((k) => k.top >= keypad.canvasBottom - 0.5), "the keypad is below the program, covering none of it");
+
+  // A field that takes the focus keeps it (the one a tablet's own keyboard types into): the
+  // page takes the focus back for the program only from the page itself.
+  const kept = await page.evaluate(() => new Promise((resolve) => {
+    const field = document.createElement("input");
+    document.body.appendChild(field);
+    field.focus();
+    setTimeout(() => { resolve(document.activeElement === field); field.remove(); }, 300);
+  }));
+  check(kept, "a field of the page keeps the focus it takes");
+  await page.evaluate(() => document.getElementById("programme").focus());
 
   const menuWords = await wordBoxes(page, "tablet-menu-words");
   const tables = menuWords.find((w) => w.text === "Tables");
@@ -490,6 +501,10 @@ if (!firefox) {
     }
     check(assessed, `activity 2 played by taps to its assessment (${good} good answers)`);
     await words(page, "tablet-assessment");
+    // The assessment says to type R for the menu.
+    await tapKey(page, "R");
+    const back = await readUntil(page, "tablet-menu-again", [/Somme de deux nombres/, /Choisis une activit/]);
+    check(back.ok, `R on the keypad comes back to the menu (read: ${back.text.slice(0, 60)}…)`);
   }
   // A real key: the pupil has a keyboard, the keypad goes for good and the program takes the
   // page again.
