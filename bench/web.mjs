@@ -16,7 +16,10 @@ const browser = await puppeteer.launch({ executablePath: chromium, args, default
 for (let round = 0; round < Number(rounds); round++) {
   for (const name of pages) {
     const page = await browser.newPage();
+    // Every round downloads the page's files: neither the browser's cache nor the site's
+    // service worker answers.
     await page.setCacheEnabled(false);
+    await page.setBypassServiceWorker(true);
     await page.evaluateOnNewDocument(() => {
       for (const kind of [WebGLRenderingContext, WebGL2RenderingContext]) {
         for (const call of ["drawArrays", "drawElements"]) {
