@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The web build against a bare Qt label window built the same way (bench_etiquette): the
-# size of each .wasm as built and as served (gzip, brotli), and the time from the request
+# size of the nine pages' one .wasm as built and as served (gzip, brotli), what a second
+# program costs once the first is in the browser's cache, and the time from the request
 # of the page to its first frame in headless Chromium, served from 127.0.0.1 with the
 # compressed copies; median of ROUNDS alternated rounds. Writes bench/results/web.csv.
 # Usage: bench/web.sh [ROUNDS]   (after scripts/web)
@@ -9,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-11}
 site=build-web/site
-[ -f "$site/Tobrel5.wasm" ] && [ -f build-web/web/bench_etiquette.wasm ] || { echo "bench/web.sh: run scripts/web first" >&2; exit 1; }
+[ -f "$site/programmes.wasm" ] && [ -f build-web/web/bench_etiquette.wasm ] || { echo "bench/web.sh: run scripts/web first" >&2; exit 1; }
 modules=${TOBREL_QT_CACHE:-/var/cache/tobrel}/npm/web-tests
 [ -f "$modules/node_modules/puppeteer-core/package.json" ] ||
   (mkdir -p "$modules" && cd "$modules" && npm install --no-audit --no-fund --no-save puppeteer-core@24.43.1 >/dev/null)
@@ -18,7 +19,7 @@ work=$(mktemp -d)
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -r "$site" "$work/site"
 cp build-web/web/bench_etiquette.{html,js,wasm} "$work/site/"
-for f in "$work/site/bench_etiquette.wasm" "$work/site/bench_etiquette.js"; do gzip -9 -k -n "$f"; brotli -q 9 -k "$f"; done
+for f in "$work/site/bench_etiquette.wasm" "$work/site/bench_etiquette.js"; do gzip -9 -k -n "$f"; brotli -q 11 -k "$f"; done
 python3 tests/web/serve.py "$work/site" >"$work/requests" &
 server=$!
 for _ in $(seq 1 50); do port=$(head -n 1 "$work/requests" 2>/dev/null); [ -n "$port" ] && break; sleep 0.1; done
@@ -34,8 +35,13 @@ mkdir -p bench/results
   echo "page,wasm_kib,gzip_kib,brotli_kib,first_frame_ms,ratio"
   for p in "${pages[@]}"; do
     t=$(median "$p")
-    echo "$p,$(kib "$work/site/$p.wasm"),$(kib "$work/site/$p.wasm.gz"),$(kib "$work/site/$p.wasm.br"),$t,$(awk -v t="$t" -v l="$label" 'BEGIN { printf "%.2f", t / l }')"
+    # The nine pages load one program.
+    file=programmes
+    [ "$p" = bench_etiquette ] && file=$p
+    echo "$p,$(kib "$work/site/$file.wasm"),$(kib "$work/site/$file.wasm.gz"),$(kib "$work/site/$file.wasm.br"),$t,$(awk -v t="$t" -v l="$label" 'BEGIN { printf "%.2f", t / l }')"
   done
 } >bench/results/web.csv
+second=$(awk '/^second / { printf "%d", $2 / 1024 }' "$work/times")
+echo "second_program_kib,$second" >>bench/results/web.csv
 echo "== Web build: size and first frame in headless Chromium (median of $rounds rounds)"
 tr , "\t" <bench/results/web.csv

@@ -6,13 +6,13 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
-#include <map>
 #include <vector>
 
 #include "toolkit/AnswerBox.h"
 #include "toolkit/Button.h"
 #include "toolkit/SpokenText.h"
 #include "toolkit/detail/Accessibility.h"
+#include "toolkit/detail/KeyPairing.h"
 #include "toolkit/detail/ProgramEnd.h"
 #include "toolkit/detail/QtBridge.h"
 #include "toolkit/detail/Screen.h"
@@ -57,22 +57,16 @@ public:
         if (widget != first) return false;
 
         const auto* key = static_cast<QKeyEvent*>(event);
-        const quint32 id = key->nativeScanCode() != 0 ? key->nativeScanCode() : static_cast<quint32>(key->key());
         if (type == QEvent::KeyPress) {
-            const KeyEvent translated = Translate(*key);
-            if (!key->isAutoRepeat()) pressed_[id] = translated;
+            const KeyEvent translated = TranslateKey(Describe(*key));
+            if (!key->isAutoRepeat()) pressed_.Press(key->nativeScanCode(), Describe(*key), translated);
             form_.KeyDown(translated);
             // The press is the default button's alone, so that it runs once.
             if (translated.code == vk::Enter && !key->isAutoRepeat() && form_.PressDefaultButton()) return true;
         } else if (!key->isAutoRepeat()) {
             // A release reports the key as it went down: letting go of Shift before the
             // digit still types the digit.
-            KeyEvent translated = Translate(*key);
-            if (const auto found = pressed_.find(id); found != pressed_.end()) {
-                translated = found->second;
-                pressed_.erase(found);
-            }
-            form_.KeyUp(translated);
+            form_.KeyUp(pressed_.Release(key->nativeScanCode(), Describe(*key)));
         }
         return dynamic_cast<AnswerBox*>(Control::FromWidget(widget)) != nullptr;
     }
@@ -105,12 +99,11 @@ private:
         }
     }
 
-    static KeyEvent Translate(const QKeyEvent& key)
+    static PlatformKey Describe(const QKeyEvent& key)
     {
         const Qt::KeyboardModifiers mods = key.modifiers();
-        return TranslateKey({key.key(), FromQString(key.text()), mods.testFlag(Qt::ShiftModifier),
-                             mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::AltModifier),
-                             mods.testFlag(Qt::KeypadModifier)});
+        return {key.key(), FromQString(key.text()), mods.testFlag(Qt::ShiftModifier),
+                mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::AltModifier), mods.testFlag(Qt::KeypadModifier)};
     }
 
     struct Held {
@@ -118,7 +111,7 @@ private:
         std::unique_ptr<QEvent> event;
     };
     Form& form_;
-    std::map<quint32, KeyEvent> pressed_;
+    KeyPairing pressed_;
     std::vector<Held> held_;
 };
 

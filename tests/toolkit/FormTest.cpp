@@ -194,6 +194,25 @@ TEST(Form, AReleaseReportsTheKeyAsItWentDown)
     EXPECT_EQ(ups[0], (KeyEvent{53, true, false, false}));
 }
 
+TEST(Form, AReleaseWithoutAScanCodeReportsTheKeyAsItWentDown)
+{
+    // A browser gives no scan code, and its release says what the key types once Shift is
+    // up: "é" for the key of 2 on a French keyboard.
+    ManualClock clock;
+    Form f(clock);
+    ShowActive(f);
+    std::vector<KeyEvent> ups;
+    f.OnKeyUp([&](const KeyEvent& k) { ups.push_back(k); });
+    QWidget* w = WindowOf(f);
+    QKeyEvent shiftDown(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, 0, 0, 0);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::ShiftModifier, 0, 0, 0, QStringLiteral("2"));
+    QKeyEvent shiftUp(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, 0, 0, 0);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Eacute, Qt::NoModifier, 0, 0, 0, QStringLiteral("é"));
+    for (QKeyEvent* e : {&shiftDown, &press, &shiftUp, &release}) QApplication::sendEvent(w, e);
+    ASSERT_EQ(ups.size(), 2u);
+    EXPECT_EQ(ups[1], (KeyEvent{50, true, false, false}));
+}
+
 TEST(Form, AutoRepeatedReleasesAreDropped)
 {
     ManualClock clock;

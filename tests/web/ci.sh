@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# For CI: builds the web folder (scripts/web) and plays it in Chromium (run.sh), when the
-# static Qt for WebAssembly is in the cache outside the clone (scripts/qt-for wasm). Building
-# that Qt (about 20 minutes with 4 jobs on a shared 15-core machine, much more on two cores)
-# and then the nine programs (about 10 minutes) does not fit beside the rest of CI; without
-# it, one line says the run is skipped.
+# For CI: builds the web folder (scripts/web) and plays it in Chromium and Firefox (run.sh),
+# when the static Qt for WebAssembly is in the cache outside the clone (scripts/qt-for wasm).
+# Building that Qt (about 20 minutes with 4 jobs on a shared 15-core machine, much more on
+# two cores) and then the program of the nine pages does not fit beside the rest of CI;
+# without it, one line says the run is skipped.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/lib/qt-from-source.sh

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web build played in Chromium, headless, through puppeteer-core: the index page and
-// the teacher's guide it links to, Tobrel5's menu, a question of activity 1 answered wrong
-// with a French keyboard, its correction, space, Escape back to the menu, the teacher's
-// panel, the page's size followed, the end on Escape; Pivra5_05's example; and nothing
-// stored, nothing asked of another address. Screens are read as the desktop end-to-end
-// tests read them: pictures compared by checksum, and tesseract for the few words that
-// must be there.
-// Usage: node plays.mjs BASE_URL SHOTS_DIR
+// The web build played through puppeteer-core, in headless Chromium (DevTools protocol) or in
+// Firefox ESR under the X server of the caller (WebDriver BiDi): the index page, the teacher's
+// guide it links to, Tobrel5's menu, a question of activity 1 answered wrong with a French
+// keyboard, its correction, space, Escape back to the menu, the teacher's panel, the page's
+// size followed, the end on Escape; every digit, the comma, the point and the keypad typed on a
+// French and an American keyboard, Shift let go before the key or after it; Pivra5_05's
+// example; nothing stored, nothing asked of another address. In Chromium also: a tablet (touch,
+// no keyboard) playing activity 2 to its assessment and a drill to its end by taps on the
+// page's keypad alone, and a reload with the server stopped. Screens are read as the desktop
+// end-to-end tests read them: pictures compared by checksum, and tesseract for the few words
+// that must be there.
+// Usage: node plays.mjs BASE_URL SHOTS_DIR [chromium|firefox] [SITE SERVE_PY]
 import { createHash } from "node:crypto";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
 import { writeFileSync } from "node:fs";
 import puppeteer from "puppeteer-core";
 
-const [base, shots] = process.argv.slice(2);
+const [base, shots, which = "chromium", site, serve] = process.argv.slice(2);
+const firefox = which === "firefox";
 process.on("unhandledRejection", (e) => { console.log(`FAIL: ${e.stack ?? e}`); process.exit(1); });
 const origin = new URL(base).origin;
 const outside = [];
@@ -21,24 +26,31 @@ const fail = (what) => { console.log(`FAIL: ${what}`); failures++; };
 const check = (ok, what) => { if (ok) console.log(`ok: ${what}`); else fail(what); return ok; };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-const chromium = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+const executable = (name) => execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
 const args = ["--headless=new", "--no-first-run", "--disable-background-networking", "--disable-component-update",
   "--disable-sync", "--disable-quic", "--disable-default-apps", "--enable-unsafe-swiftshader", "--use-angle=swiftshader"];
 // Chromium refuses to start as root with its sandbox; the pupils' browsers keep theirs.
 if (process.getuid?.() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: chromium, args, defaultViewport: { width: 1024, height: 768 } });
+const launch = (options = {}) => firefox
+  // Headless Firefox has no WebGL here: it runs on the caller's X server.
+  ? puppeteer.launch({ browser: "firefox", executablePath: executable("firefox-esr"), headless: false,
+    protocol: "webDriverBiDi", defaultViewport: { width: 1024, height: 768 }, ...options })
+  : puppeteer.launch({ executablePath: executable("chromium"), args, defaultViewport: { width: 1024, height: 768 }, ...options });
+const browser = await launch();
+console.log(`web: ${which} ${await browser.version()}`);
 
 async function open(program, size = { width: 1024, height: 768 }) {
   const page = await browser.newPage();
   await page.setViewport(size);
-  await page.setRequestInterception(true);
+  // Firefox's requests are only watched: its interception through BiDi would hold the page's
+  // own requests too.
+  if (!firefox) await page.setRequestInterception(true);
   page.on("request", (r) => {
-    if (new URL(r.url()).origin !== origin && !r.url().startsWith("data:") && !r.url().startsWith("blob:")) {
-      outside.push(r.url());
-      r.abort();
-    } else {
-      r.continue();
-    }
+    const elsewhere = new URL(r.url()).origin !== origin && !r.url().startsWith("data:") && !r.url().startsWith("blob:");
+    if (elsewhere) outside.push(r.url());
+    if (firefox) return;
+    if (elsewhere) r.abort();
+    else r.continue();
   });
   page.on("pageerror", (e) => console.log(`${program}: page error: ${e.message}`));
   await page.goto(`${base}/${program}.html`);
@@ -100,11 +112,12 @@ async function becomes(page, reference, name) {
   return false;
 }
 
-// The words tesseract reads on the page, the picture enlarged twice for the small sizes.
-async function words(page, name) {
+// The words tesseract reads on the page, the picture enlarged twice for the small sizes
+// (or resized as asked, for very large letters).
+async function words(page, name, resize = "200%") {
   const file = `${shots}/${String(++counter).padStart(2, "0")}-${name}.png`;
   writeFileSync(file, await page.screenshot());
-  execFileSync("convert", [file, "-resize", "200%", `${file}.big.png`]);
+  execFileSync("convert", [file, "-resize", resize, `${file}.big.png`]);
   return execFileSync("tesseract", [`${file}.big.png`, "-", "--psm", "3"], { stdio: ["ignore", "pipe", "ignore"] })
     .toString().replace(/\s+/g, " ");
 }
@@ -117,29 +130,125 @@ async function hover(page) {
 }
 
 // Reads the page until every pattern is found, for a program slowed down by a busy machine.
-async function readUntil(page, name, patterns) {
+async function readUntil(page, name, patterns, resize = "200%") {
   let text = "";
   for (let i = 0; i < 10; i++) {
-    text = await words(page, name);
+    text = await words(page, name, resize);
     if (patterns.every((p) => p.test(text))) return { ok: true, text };
     await sleep(300);
   }
   return { ok: false, text };
 }
 
-// A key as a French (AZERTY) keyboard sends it: `key` is what it types, `code` where it is.
-async function frKey(page, key, code, { shift = false, location = 0 } = {}) {
-  const cdp = await page.createCDPSession();
-  const modifiers = shift ? 8 : 0;
-  const base = { key, code, modifiers, location };
-  if (shift) await cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", key: "Shift", code: "ShiftLeft", modifiers: 8, windowsVirtualKeyCode: 16 });
-  await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", ...base, text: key.length === 1 ? key : undefined });
-  await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...base });
-  if (shift) await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Shift", code: "ShiftLeft", modifiers: 0, windowsVirtualKeyCode: 16 });
-  await cdp.detach();
+// Key events as a keyboard sends them: each { up, key, code, shift, ctrl, location, keyCode }.
+// Chromium gets them as input from the DevTools protocol, as a real keyboard's; Firefox, whose
+// WebDriver keys follow an American layout, gets them as events on the program's canvas,
+// which Qt reads the same way (key, code, modifiers, location).
+const keyCodes = { Shift: 16, Control: 17, Enter: 13, Escape: 27, Backspace: 8, " ": 32, End: 35, Pause: 19 };
+async function sendKeys(page, events) {
+  if (firefox) {
+    await page.evaluate((events) => {
+      const canvas = document.getElementById("programme");
+      for (const e of events) {
+        canvas.dispatchEvent(new KeyboardEvent(e.up ? "keyup" : "keydown", { key: e.key, code: e.code, shiftKey: !!e.shift,
+          ctrlKey: !!e.ctrl, location: e.location ?? 0, bubbles: true, cancelable: true }));
+      }
+    }, events);
+  } else {
+    const cdp = await page.createCDPSession();
+    for (const e of events) {
+      const modifiers = (e.shift ? 8 : 0) | (e.ctrl ? 2 : 0);
+      const printable = !e.up && e.key.length === 1 && !e.ctrl;
+      const keyCode = e.keyCode ?? keyCodes[e.key] ?? 0;
+      await cdp.send("Input.dispatchKeyEvent", { type: e.up ? "keyUp" : printable ? "keyDown" : "rawKeyDown", key: e.key,
+        code: e.code, modifiers, location: e.location ?? 0, windowsVirtualKeyCode: keyCode, text: printable ? e.key : undefined });
+    }
+    await cdp.detach();
+  }
   await sleep(120);
 }
+const shiftDown = { key: "Shift", code: "ShiftLeft", shift: true };
+const shiftUp = { up: true, key: "Shift", code: "ShiftLeft" };
+
+// A key as a French (AZERTY) keyboard sends it: `key` is what it types, `code` where it is.
+async function frKey(page, key, code, { shift = false, location = 0 } = {}) {
+  const k = { key, code, shift, location };
+  await sendKeys(page, [...(shift ? [shiftDown] : []), k, { ...k, up: true }, ...(shift ? [shiftUp] : [])]);
+}
 const frDigit = (page, d) => frKey(page, String(d), `Digit${d}`, { shift: true });
+
+// Every digit, the comma, the point and the keypad, each typed alone into an empty answer in
+// every way a keyboard sends it: a French keyboard's digit with Shift let go after the key or
+// before it (the release then says what the key types without Shift: "é" for 2), the
+// keypad's, an American keyboard's. They must all show the same answer; Shift and the keypad
+// give a key that types nothing whichever is let go first.
+const frenchUnshifted = ["à", "&", "é", "\"", "'", "(", "-", "è", "_", "ç"];
+const keypadMoves = ["Insert", "End", "ArrowDown", "PageDown", "ArrowLeft", "Clear", "ArrowRight", "Home", "ArrowUp", "PageUp"];
+async function typedEverywayAlike(page) {
+  let empty;
+  const backspace = [{ key: "Backspace", code: "Backspace" }, { up: true, key: "Backspace", code: "Backspace" }];
+  const alike = async (what, events, reference) => {
+    await sendKeys(page, events);
+    const ok = await becomes(page, reference, "typed@");
+    if (!ok) fail(`${what} types what the others type`);
+    await sendKeys(page, backspace);
+    if (!(await becomes(page, empty, "erased@"))) fail(`Backspace after ${what} empties the answer`);
+    return ok;
+  };
+  // The answer emptied, as it looks once a key has been typed and erased.
+  for (let i = 0; i < 6; i++) await sendKeys(page, backspace);
+  const one0 = { key: "1", code: "Numpad1", location: 3 };
+  await sendKeys(page, [one0, { ...one0, up: true }]);
+  await settled(page, "one@");
+  await sendKeys(page, backspace);
+  empty = await settled(page, "empty@");
+  let previous = empty, good = 0;
+  for (let d = 0; d < 10; d++) {
+    const keypad = { key: String(d), code: `Numpad${d}`, location: 3 };
+    await sendKeys(page, [keypad, { ...keypad, up: true }]);
+    const reference = await changedFrom(page, empty, `digit-${d}@`);
+    if (reference === empty || reference === previous) { fail(`the keypad's ${d} types a digit of its own`); continue; }
+    previous = reference;
+    await sendKeys(page, backspace);
+    await becomes(page, empty, "erased@");
+    const fr = { key: String(d), code: `Digit${d}`, shift: true };
+    const us = { key: String(d), code: `Digit${d}` };
+    const moved = { key: keypadMoves[d], code: `Numpad${d}`, location: 3, shift: true };
+    let ok = await alike(`French ${d}, Shift let go last`, [shiftDown, fr, { ...fr, up: true }, shiftUp], reference);
+    ok = await alike(`French ${d}, Shift let go first`,
+      [shiftDown, fr, shiftUp, { up: true, key: frenchUnshifted[d], code: `Digit${d}` }], reference) && ok;
+    ok = await alike(`American ${d}`, [us, { ...us, up: true }], reference) && ok;
+    // Shift with the keypad's key moves the caret (its 1 is End, which gives the question up);
+    // the digit of its release types nothing.
+    if (d !== 1) await sendKeys(page, [shiftDown, moved, shiftUp, { up: true, key: String(d), code: `Numpad${d}`, location: 3 }]);
+    if (d !== 1 && !(await becomes(page, empty, "erased@"))) { fail(`Shift and the keypad's ${d}, Shift let go first, type nothing`); ok = false; }
+    if (ok) good++;
+  }
+  check(good === 10, `the ten digits typed alike with Shift let go before or after them, on the keypad and an American keyboard (${good}/10)`);
+
+  // The decimal separator after a 1, in each of its ways.
+  const one = { key: "1", code: "Numpad1", location: 3 };
+  await sendKeys(page, [one, { ...one, up: true }]);
+  const withOne = await changedFrom(page, empty, "one@");
+  await sendKeys(page, [{ key: ",", code: "KeyM" }, { up: true, key: ",", code: "KeyM" }]);
+  const comma = await changedFrom(page, withOne, "one-comma@");
+  check(comma !== withOne, "the French comma types the separator");
+  const ways = {
+    "the French point, Shift let go last": [shiftDown, { key: ".", code: "Comma", shift: true }, { up: true, key: ".", code: "Comma", shift: true }, shiftUp],
+    "the French point, Shift let go first": [shiftDown, { key: ".", code: "Comma", shift: true }, shiftUp, { up: true, key: ";", code: "Comma" }],
+    "the keypad's point": [{ key: ".", code: "NumpadDecimal", location: 3 }, { up: true, key: ".", code: "NumpadDecimal", location: 3 }],
+    "the American point": [{ key: ".", code: "Period" }, { up: true, key: ".", code: "Period" }],
+    "the American comma": [{ key: ",", code: "Comma" }, { up: true, key: ",", code: "Comma" }],
+  };
+  for (const [what, events] of Object.entries(ways)) {
+    await sendKeys(page, backspace);
+    await becomes(page, withOne, "one@");
+    await sendKeys(page, events);
+    check(await becomes(page, comma, "one-separator@"), `${what} types the comma`);
+  }
+  await sendKeys(page, [...backspace, ...backspace]);
+  check(await becomes(page, empty, "erased@"), "the answer empty again");
+}
 
 // The index: the nine programs with the titles of their menu entries.
 {
@@ -192,6 +301,8 @@ const frDigit = (page, d) => frKey(page, String(d), `Digit${d}`, { shift: true }
   const started1 = await changedFrom(page, menu, "started");
   check(started1 !== menu, "the key of 1 on a French keyboard starts activity 1");
   const question = await settled(page, "question@");
+  // Pause stops the question's clock, for the time the keys below take.
+  await frKey(page, "Pause", "Pause");
 
   // A wrong answer, typed as a French pupil types it: Shift for the digits, the comma key.
   await frDigit(page, 0);
@@ -211,6 +322,12 @@ const frDigit = (page, d) => frKey(page, String(d), `Digit${d}`, { shift: true }
   await frDigit(page, 1);
   check(await becomes(page, comma, "typed-keypad@"), "the keypad's point types it too");
 
+  await typedEverywayAlike(page);
+
+  await frDigit(page, 0);
+  await frKey(page, ",", "KeyM");
+  await frDigit(page, 0);
+  await frDigit(page, 1);
   await frKey(page, "Enter", "Enter");
   const correction = await changedFrom(page, comma, "correction@");
   const said = await readUntil(page, "correction-words", [/bonne r.ponse/, /compter en (dixi|centi)/]);
@@ -232,12 +349,8 @@ const frDigit = (page, d) => frKey(page, String(d), `Digit${d}`, { shift: true }
   const menuAgain = await settled(page, "menu-again");
 
   // The teacher's panel: Ctrl+P, which the page keeps from the browser's printing.
-  const cdp = await page.createCDPSession();
-  await cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", key: "Control", code: "ControlLeft", modifiers: 2, windowsVirtualKeyCode: 17 });
-  await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", key: "p", code: "KeyP", modifiers: 2, windowsVirtualKeyCode: 80 });
-  await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: "p", code: "KeyP", modifiers: 2, windowsVirtualKeyCode: 80 });
-  await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Control", code: "ControlLeft", modifiers: 0, windowsVirtualKeyCode: 17 });
-  await cdp.detach();
+  await sendKeys(page, [{ key: "Control", code: "ControlLeft", ctrl: true }, { key: "p", code: "KeyP", ctrl: true, keyCode: 80 },
+    { up: true, key: "p", code: "KeyP", ctrl: true, keyCode: 80 }, { up: true, key: "Control", code: "ControlLeft" }]);
   const panel = await changedFrom(page, menuAgain, "panel");
   check(panel !== menuAgain, "Ctrl+P opens the teacher's panel");
   await frKey(page, "Escape", "Escape");
@@ -271,6 +384,207 @@ const frDigit = (page, d) => frKey(page, String(d), `Digit${d}`, { shift: true }
   await frKey(page, "c", "KeyC");
   check(await changedFrom(page, example, "pivra-question") !== example, "C starts the series");
   await page.close();
+}
+
+// A tablet: a touch screen and no keyboard. The page's keypad shows below the program, with
+// keys a finger can hit (9 mm at least); activity 2 is played to its assessment and back to
+// the menu, and a drill to its end, by taps alone: on the menu's line, on the keypad's keys.
+const tablet = { width: 1280, height: 800, hasTouch: true };
+const millimetre = 96 / 25.4;
+async function tap(page, x, y) {
+  await page.touchscreen.tap(Math.round(x), Math.round(y));
+  await sleep(150);
+}
+async function tapKey(page, label) {
+  const centre = await page.$$eval("#clavier button", (bs, label) => {
+    const b = bs.find((x) => x.textContent === label);
+    if (!b) return null;
+    const r = b.getBoundingClientRect();
+    return [r.x + r.width / 2, r.y + r.height / 2];
+  }, label);
+  if (centre === null) throw new Error(`no key ${label} on the keypad`);
+  await tap(page, ...centre);
+}
+// The words of the page with their boxes, as tesseract finds them.
+async function wordBoxes(page, name) {
+  const file = `${shots}/${String(++counter).padStart(2, "0")}-${name}.png`;
+  writeFileSync(file, await page.screenshot());
+  return execFileSync("tesseract", [file, "-", "--psm", "3", "tsv"], { stdio: ["ignore", "pipe", "ignore"] }).toString()
+    .split("\n").map((l) => l.split("\t")).filter((f) => f.length === 12 && f[11].trim() !== "")
+    .map((f) => ({ x: +f[6], y: +f[7], w: +f[8], h: +f[9], text: f[11] }));
+}
+// Pixels of one colour on the page, as the desktop tests count the praise, the correction and
+// the assessment.
+function pixels(file, rgb) {
+  return Number(execFileSync("convert", [file, "-fill", "black", "+opaque", `rgb(${rgb})`, "-fill", "white", "-opaque",
+    `rgb(${rgb})`, "-format", "%[fx:round(mean*w*h)]", "info:"]).toString());
+}
+async function colours(page) {
+  const file = `${shots}/colours.png`;
+  writeFileSync(file, await page.screenshot());
+  return { correction: pixels(file, "192,0,0"), praise: pixels(file, "0,128,0"), assessment: pixels(file, "0,192,0") };
+}
+async function waitColours(page, ok, seconds = 20) {
+  for (let i = 0; i < seconds * 4; i++) {
+    const c = await colours(page);
+    if (ok(c)) return c;
+    await sleep(250);
+  }
+  return null;
+}
+// "a × b =" below "Complète :", read at half size, where tesseract reads the sign best.
+async function product(page) {
+  for (let attempt = 0; attempt < 6; attempt++) {
+    const words = await wordBoxes(page, "tablet-question");
+    const heading = words.find((w) => /^Compl/.test(w.text));
+    if (heading) {
+      // Cut from the whole page: a screenshot of a part re-sizes the page of a touch screen.
+      const file = `${shots}/tablet-product.png`;
+      writeFileSync(file, await page.screenshot());
+      execFileSync("convert", [file, "-crop", `900x120+0+${heading.y + heading.h + 10}`, "+repage", "-resize", "50%", `${file}.small.png`]);
+      const read = execFileSync("tesseract", [`${file}.small.png`, "-", "--psm", "7", "-c", "tessedit_char_whitelist=0123456789x="],
+        { stdio: ["ignore", "pipe", "ignore"] }).toString().replace(/\s+/g, "");
+      const m = /^(\d+)x(\d+)=?$/.exec(read);
+      if (m && +m[1] <= 10 && +m[2] <= 10) return +m[1] * +m[2];
+    }
+    await sleep(300);
+  }
+  return null;
+}
+
+if (!firefox) {
+  const page = await open("Tobrel5", tablet);
+  await firstFrame(page, "tablet-menu");
+  const keypad = await page.evaluate(() => {
+    const keys = [...document.querySelectorAll("#clavier button")].map((b) => {
+      const r = b.getBoundingClientRect();
+      return { text: b.textContent, w: r.width, h: r.height, top: r.top };
+    });
+    return { keys, canvasBottom: document.getElementById("programme").getBoundingClientRect().bottom };
+  });
+  const labels = keypad.keys.map((k) => k.text).join(" ");
+  check(labels === "1 2 3 4 5 6 7 8 9 0 , – ( ) Effacer Espace Entrée Fin R Échap", `the keypad of Tobrel5 on a tablet (${labels})`);
+  const smallest = Math.min(...keypad.keys.map((k) => Math.min(k.w, k.h)));
+  check(smallest >= 9 * millimetre, `its keys are at least 9 mm (${(smallest / millimetre).toFixed(1)} mm)`);
+  check(keypad.keys.every((k) => k.top >= keypad.canvasBottom - 0.5), "the keypad is below the program, covering none of it");
+
+  // A field that takes the focus keeps it (the one a tablet's own keyboard types into): the
+  // page takes the focus back for the program only from the page itself.
+  const kept = await page.evaluate(() => new Promise((resolve) => {
+    const field = document.createElement("input");
+    document.body.appendChild(field);
+    field.focus();
+    setTimeout(() => { resolve(document.activeElement === field); field.remove(); }, 300);
+  }));
+  check(kept, "a field of the page keeps the focus it takes");
+  await page.evaluate(() => document.getElementById("programme").focus());
+
+  const menuWords = await wordBoxes(page, "tablet-menu-words");
+  const tables = menuWords.find((w) => w.text === "Tables");
+  if (check(tables !== undefined, "the menu shows activity 2 on a tablet")) {
+    await tap(page, tables.x + tables.w / 2, tables.y + tables.h / 2);
+    let good = 0, assessed = false;
+    for (let question = 1; question <= 30 && !assessed; question++) {
+      const answer = await product(page);
+      if (answer === null) {
+        await tapKey(page, "Fin");
+      } else {
+        for (const digit of String(answer)) await tapKey(page, digit);
+        await tapKey(page, "Entrée");
+      }
+      const after = await waitColours(page, (c) => c.correction > 50 || c.praise > 50 || c.assessment > 50);
+      if (after === null) { fail(`question ${question}: no praise, correction or assessment after the taps`); break; }
+      if (after.assessment > 50 && after.correction <= 50) { assessed = true; break; }
+      if (after.correction > 50) {
+        // The correction stays four seconds; Espace then gives the next question.
+        await sleep(4200);
+        let gone = null;
+        for (let i = 0; i < 6 && gone === null; i++) {
+          await tapKey(page, "Espace");
+          gone = await waitColours(page, (c) => c.correction <= 50, 2);
+        }
+        if (gone === null) { fail("Espace on the keypad did not end the correction"); break; }
+      } else {
+        good++;
+        const next = await waitColours(page, (c) => c.praise <= 50 || c.assessment > 50);
+        if (next !== null && next.assessment > 50) { assessed = true; break; }
+      }
+      await sleep(300);
+    }
+    check(assessed, `activity 2 played by taps to its assessment (${good} good answers)`);
+    await words(page, "tablet-assessment");
+    // The assessment says to type R for the menu.
+    await tapKey(page, "R");
+    const back = await readUntil(page, "tablet-menu-again", [/Somme de deux nombres/, /Choisis une activit/]);
+    check(back.ok, `R on the keypad comes back to the menu (read: ${back.text.slice(0, 60)}…)`);
+  }
+  // A real key: the pupil has a keyboard, the keypad goes for good and the program takes the
+  // page again.
+  await frKey(page, "Escape", "Escape");
+  const gone = await page.evaluate(() => ({ keypad: document.getElementById("clavier") === null,
+    height: document.getElementById("programme").getBoundingClientRect().height }));
+  check(gone.keypad && gone.height === tablet.height, `the first real key hides the keypad (${JSON.stringify(gone)})`);
+  await page.close();
+
+  const drill = await open("Pivra5_05", tablet);
+  let picture = await firstFrame(drill, "tablet-drill");
+  const drillKeys = await drill.$$eval("#clavier button", (bs) => bs.map((b) => b.textContent).join(" "));
+  check(drillKeys === "C", `the keypad of a drill has its one key C (${drillKeys})`);
+  // The example, the eight questions without the clock, then the end.
+  let steps = 0;
+  for (let i = 0; i < 9; i++) {
+    await tapKey(drill, "C");
+    const next = await changedFrom(drill, picture, "tablet-drill-next");
+    if (next !== picture) steps++;
+    picture = next;
+  }
+  // The end mark is drawn very large: it is read at a quarter of its size.
+  const end = await readUntil(drill, "tablet-drill-end", [/FIN/], "25%");
+  check(steps === 9 && end.ok, `a drill played to its end by taps on C (${steps} steps; read: ${end.text.trim().slice(0, 60)})`);
+  await drill.close();
+
+  // Held upright, a tablet leaves too little width for the program: the page asks to turn it.
+  const upright = await open("Pivra5_05", { width: 800, height: 1280, hasTouch: true });
+  await firstFrame(upright, "tablet-upright");
+  const notice = await upright.evaluate(() => {
+    const t = document.getElementById("tourne");
+    return t !== null && getComputedStyle(t).display !== "none" ? t.textContent : "";
+  });
+  check(/^Tourne la tablette/.test(notice), `an upright tablet is asked to be turned (${notice})`);
+  await upright.setViewport({ width: 1280, height: 800, hasTouch: true });
+  await sleep(300);
+  check(await upright.evaluate(() => getComputedStyle(document.getElementById("tourne")).display === "none"),
+    "turned, the tablet shows the program");
+  await upright.close();
+}
+
+// F5 without the network: a page loaded once is loaded again with its server stopped, from
+// the copies its service worker keeps. A server of its own, stopped in the middle.
+if (!firefox && site && serve) {
+  const server = spawn("python3", [serve, site], { stdio: ["ignore", "pipe", "ignore"] });
+  const port = await new Promise((resolve) => server.stdout.once("data", (d) => resolve(String(d).split("\n")[0])));
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(`http://127.0.0.1:${port}/Tobrel5.html`);
+  await firstFrame(page, "offline-first");
+  const kept = await page.waitForFunction(async () => {
+    for (const name of await caches.keys()) {
+      const cache = await caches.open(name);
+      if (await cache.match("programmes.wasm") && await cache.match("programmes.js") && await cache.match("Tobrel5.html")) return name;
+    }
+    return false;
+  }, { timeout: 60000, polling: 250 }).then((h) => h.jsonValue(), () => false);
+  check(typeof kept === "string" && /^tobrel-[0-9a-f]{16}$/.test(kept), `the service worker keeps the page's files (${kept})`);
+  server.kill();
+  await new Promise((resolve) => server.once("exit", resolve));
+  await page.reload();
+  const offline = await firstFrame(page, "offline-reload");
+  const read = await readUntil(page, "offline-words", [/Somme de deux nombres/]);
+  check(read.ok, `with the server stopped, F5 brings the program back (read: ${read.text.slice(0, 60)}…)`);
+  const stored = await page.evaluate(async () => ({ cookie: document.cookie, local: localStorage.length,
+    databases: indexedDB.databases ? (await indexedDB.databases()).length : 0 }));
+  check(stored.cookie === "" && stored.local === 0 && stored.databases === 0 && offline !== "", `still nothing stored (${JSON.stringify(stored)})`);
+  await context.close();
 }
 
 check(outside.length === 0, `no request to another address${outside.length ? ": " + outside.join(" ") : ""}`);

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Plays the web build (scripts/web) in Debian's Chromium, headless, driven by puppeteer-core
-# from the npm registry: serves SITE on 127.0.0.1 and runs plays.mjs. Exits 77 with one line
-# when the folder has not been built.
+# Plays the web build (scripts/web) in Debian's Chromium, headless, then in Debian's Firefox
+# ESR under a private X server (headless Firefox has no WebGL here), both driven by
+# puppeteer-core from the npm registry: serves SITE on 127.0.0.1 and runs plays.mjs in each.
+# Exits 77 with one line when the folder has not been built.
 # Usage: tests/web/run.sh [SITE]   (build-web/site by default)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 site=${1:-$here/../../build-web/site}
-if [ ! -f "$site/Tobrel5.wasm" ]; then
+if [ ! -f "$site/programmes.wasm" ]; then
   echo "web: skipped: $site holds no web build (scripts/web builds it)"
   exit 77
 fi
 site=$(cd "$site" && pwd)
 
 missing=()
-for p in chromium tesseract-ocr imagemagick nodejs; do
+for p in chromium firefox-esr xvfb x11-utils tesseract-ocr imagemagick nodejs; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
@@ -46,12 +47,19 @@ done
 shots=${TOBREL_WEB_SHOTS:-$work/shots}
 mkdir -p "$shots"
 cp "$here/plays.mjs" "$modules/plays.mjs"
-node "$modules/plays.mjs" "http://127.0.0.1:$port" "$shots"
+node "$modules/plays.mjs" "http://127.0.0.1:$port" "$shots" chromium "$site" "$here/serve.py"
 status=$?
+# Firefox on an X server of its own, with the helpers of the desktop tests.
+mkdir -p "$shots/firefox"
+(
+  . "$here/../../scripts/lib/xvfb.sh"
+  tobrel_start_xvfb 1280x1024x24 || exit 1
+  node "$modules/plays.mjs" "http://127.0.0.1:$port" "$shots/firefox" firefox
+) || status=1
 # The programs came compressed, as a school's server configured as in the README sends them.
 # (Chromium asks for brotli over HTTPS only, so a page on http:// gets the gzip copy.)
-if ! grep -Eq "^/Tobrel5.wasm 200 (br|gzip)$" "$work/requests"; then
-  echo "FAIL: Tobrel5.wasm was not served from a compressed copy; the server answered:"
+if ! grep -Eq "^/programmes.wasm 200 (br|gzip)$" "$work/requests"; then
+  echo "FAIL: programmes.wasm was not served from a compressed copy; the server answered:"
   grep -v "^[0-9]*$" "$work/requests" | head -n 20
   status=1
 fi

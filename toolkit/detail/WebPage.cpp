@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "toolkit/detail/WebFrame.h"
+
 namespace toolkit::detail {
 
 namespace {
@@ -64,6 +66,7 @@ void StartPage()
     }
     qApp->installEventFilter(new PageWindows(qApp));
     FollowThePage(QGuiApplication::primaryScreen());
+    TellThePageWhereTheWindowIs();
 }
 
 }  // namespace
