@@ -218,8 +218,14 @@ void Form1::AnnonceQuestion()
         phrases.push_back(entree);
     }
     phrases.push_back(Label2.ToolTip());
-    // The area and the title take turns, so that two questions in a row are both spoken.
-    Announce({&Picture1, &Label2}, phrases);
+    // The example is said on the start text, which a pupil who listens then presses with
+    // Enter; the area and the title take turns, so that two questions in a row are both
+    // spoken.
+    if (NumQuestion == 0) {
+        Announce({&Label6, &Picture1, &Label2}, phrases);
+    } else {
+        Announce({&Picture1, &Label2}, phrases);
+    }
 }
 
 void Form1::AfficheTitreQuestion(int numero)

@@ -62,6 +62,7 @@ public:
             const KeyEvent translated = Translate(*key);
             if (!key->isAutoRepeat()) pressed_[id] = translated;
             form_.KeyDown(translated);
+            if (!key->isAutoRepeat() && detail::PressByKey(first, key->key())) return true;
             // The press is the default button's alone, so that it runs once.
             if (translated.code == vk::Enter && !key->isAutoRepeat() && form_.PressDefaultButton()) return true;
         } else if (!key->isAutoRepeat()) {
@@ -461,11 +462,12 @@ void Form::Announce(std::initializer_list<Control*> targets, const std::vector<s
     Control* chosen = nullptr;
     for (Control* target : targets) {
         if (target == nullptr || !detail::OnScreen(target->Widget())) continue;
-        if (!target->HasFocus()) {
+        if (!target->HasFocus() && !detail::TookTheFocusLast(target->Widget())) {
             chosen = target;
             break;
         }
-        // Already focused, it can only be renamed: a screen reader would not speak it again.
+        // Focused, or the last to be (the focus went nowhere since), it can only be renamed:
+        // a screen reader would not speak it again.
         if (chosen == nullptr) chosen = target;
     }
     if (chosen == nullptr) return;

@@ -95,6 +95,14 @@ bool HasWords(View inside)
 
 void Words(View s, Text& out);
 
+// Whether what is said so far ends with the comma of a decimal, said as a word.
+bool EndsWithDecimalComma(View said)
+{
+    while (!said.empty() && said.back() == u' ') said.remove_suffix(1);
+    constexpr View comma = u" virgule";
+    return said.size() >= comma.size() && said.substr(said.size() - comma.size()) == comma;
+}
+
 void Bracket(View s, std::size_t& i, Text& out)
 {
     const std::size_t close = MatchingBracket(s, i);
@@ -143,6 +151,18 @@ void Words(View s, Text& out)
             if (IsDigit(Before(s, i)) && IsDigit(After(s, i))) {
                 out += u" divisé par ";
             } else {
+                // A voice reads a colon or a semicolon aloud ("deux points"): a pause is
+                // what they mean here.
+                out += u',';
+            }
+            continue;
+        case u';': out += u','; continue;
+        case u',':
+            // The comma of a decimal is said: a voice, or what prepares its text, may
+            // otherwise read the digits after it one by one.
+            if (i > 0 && IsDigit(s[i - 1]) && i + 1 < s.size() && IsDigit(s[i + 1])) {
+                out += u" virgule ";
+            } else {
                 out += c;
             }
             continue;
@@ -166,7 +186,8 @@ void Words(View s, Text& out)
                 // A temperature; one degree alone is singular.
                 const std::size_t digit = out.find_last_not_of(u' ');
                 const bool one = digit != Text::npos && out[digit] == u'1' &&
-                                (digit == 0 || (!IsDigit(out[digit - 1]) && out[digit - 1] != u','));
+                                 (digit == 0 || (!IsDigit(out[digit - 1]) && out[digit - 1] != u',')) &&
+                                 !EndsWithDecimalComma(View(out).substr(0, digit));
                 out += one ? u" degré " : u" degrés ";
                 ++i;
             } else if (i > 0 && s[i - 1] == u'n' && (i < 2 || !IsLetter(s[i - 2]))) {
@@ -237,7 +258,10 @@ std::u16string SpokenSentences(const std::vector<std::u16string>& sentences)
             if (end == Text::npos) end = words.size();
             const View line = View(words).substr(start, end - start);
             if (!line.empty()) {
-                if (!out.empty()) out += EndsASentence(out.back()) ? u" " : u". ";
+                // A line that goes on in small letters goes on with the sentence the screen
+                // broke; any other starts a sentence.
+                const bool goesOn = start > 0 && IsLetter(line.front()) && !IsUpper(line.front());
+                if (!out.empty()) out += EndsASentence(out.back()) || goesOn ? u" " : u". ";
                 out += line;
             }
             start = end + 1;

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -46,7 +47,9 @@ public:
             case AccessibleRole::Automatic: break;
             }
         }
-        return QAccessibleWidget::role();
+        // Text to be read, with no role word after it: Orca names a label ("étiquette") or a
+        // panel ("tableau de bord") after every sentence, and passes over a label's new name.
+        return QAccessible::Client;
     }
 
     QAccessible::State state() const override
@@ -151,6 +154,19 @@ void KeepOutOfFocusChain(QWidget* widget, bool out)
     }
 }
 
+namespace {
+// The widget that took the keyboard focus last: the one a screen reader believes has it, even
+// when the focus has gone nowhere since (its widget hidden).
+QPointer<QWidget> lastFocused;
+}  // namespace
+
+void NoteFocus(QWidget* now)
+{
+    if (now != nullptr) lastFocused = now;
+}
+
+bool TookTheFocusLast(const QWidget* widget) { return widget != nullptr && widget == lastFocused; }
+
 void Announce(QWidget* widget, const QString& spoken)
 {
     widget->setProperty(AnnouncingProperty, true);
@@ -167,6 +183,17 @@ void EndAnnouncement(QWidget* widget)
     const Control* control = Control::FromWidget(widget);
     const bool own = control != nullptr && control->Widget() == widget;
     widget->setAccessibleName(own ? ToQString(SpokenText(control->AccessibleName())) : QString());
+}
+
+bool PressByKey(QWidget* focused, int qtKey)
+{
+    if (focused == nullptr || !QAccessible::isActive()) return false;
+    if (qtKey != Qt::Key_Return && qtKey != Qt::Key_Enter && qtKey != Qt::Key_Space) return false;
+    Control* control = Control::FromWidget(focused);
+    if (control == nullptr || control->Widget() != focused || dynamic_cast<LabelWidget*>(focused) == nullptr) return false;
+    if (control->GetAccessibleRole() != AccessibleRole::Button || !focused->isVisible()) return false;
+    control->Click();
+    return true;
 }
 
 bool OnScreen(const QWidget* widget)
