@@ -22,8 +22,11 @@ TOBREL_WM=openbox tobrel_start_xvfb 1024x768x24 || exit 1
 orca_session_start "$work"
 trap 'orca_session_stop; rm -rf "$work"' EXIT
 
-# Words, never the signs a French voice reads wrongly or not at all.
-symbols='[=×–−÷%/]'
+# Words, never the signs a French voice reads wrongly or not at all, nor what Debian's symbol
+# files make of the marks it would read aloud, nor a decimal split at its comma.
+symbols='[=×–−÷%/:;]|deux points|point virgule|[0-9] ?,[0-9]|tableau de bord|étiquette'
+# A decimal as the voice is given it.
+number='[0-9]+( virgule [0-9]+)?'
 words_only() {
   if grep -qE "$symbols" <<<"$heard"; then
     echo "FAIL: spoken with signs instead of words: $heard"
@@ -40,29 +43,40 @@ xdotool key --window "$window" Up
 orca_expect "^1 Somme de deux nombres décimaux" "moving up the menu does not speak the activity"
 
 xdotool key --window "$window" 1
-orca_expect "^Calcule la somme de ces deux nombres décimaux : [0-9,]+ plus [0-9,]+ égale, réponse" \
+orca_expect "^Calcule la somme de ces deux nombres décimaux, $number plus $number égale, réponse" \
   "the statement and the question are not spoken"
 words_only
 question=$heard
+# Backspace says what it rubbed out, not what is left nor what was there.
+xdotool key --window "$window" 1
+orca_expect "^1$" "the digit typed is not echoed"
+xdotool key --window "$window" 2
+orca_expect "^2$" "the second digit typed is not echoed"
+xdotool key --window "$window" BackSpace
+orca_expect "^(2|12)$" "Backspace says nothing"
+[ "$heard" = 2 ] || fail "Backspace says '$heard' instead of the digit it rubbed out, 2"
+xdotool key --window "$window" BackSpace
+orca_expect "^(1|12)$" "the second Backspace says nothing"
+[ "$heard" = 1 ] || fail "the second Backspace says '$heard' instead of 1"
 # A sum of two of these decimals is never 9: the answer is wrong.
 xdotool key --window "$window" 9
 orca_expect "^9$" "the digit typed is not echoed"
 xdotool key --window "$window" Return
-orca_expect "^Tu n'as pas donné la bonne réponse : [0-9,]+ plus [0-9,]+ égale [0-9,]+\. Pour trouver la réponse, tu peux compter en (dixièmes|centièmes)\..* La bonne réponse est donc [0-9,]+" \
+orca_expect "^Tu n'as pas donné la bonne réponse, $number plus $number égale $number\. Pour trouver la réponse, tu peux compter en (dixièmes|centièmes)\..* La bonne réponse est donc $number\.?$" \
   "the verdict, the good answer and the correction are not spoken"
 words_only
-terms=$(sed -E 's/.*: ([0-9,]+ plus [0-9,]+) égale.*/\1/' <<<"$question")
-grep -qF ": $terms égale " <<<"$heard" || fail "the good answer is not the question's: $heard"
-orca_expect "^Tape la barre d'espace pour passer à la question suivante" "the instruction for going on is not spoken"
+terms=$(sed -E 's/.*, ([0-9]+( virgule [0-9]+)? plus [0-9]+( virgule [0-9]+)?) égale.*/\1/' <<<"$question")
+grep -qF ", $terms égale " <<<"$heard" || fail "the good answer is not the question's: $heard"
+orca_expect "^Tape la barre d'espace pour passer à la question suivante\.?$" "the instruction for going on is not spoken"
 xdotool key --window "$window" space
-orca_expect "^Calcule la somme de ces deux nombres décimaux : [0-9,]+ plus [0-9,]+ égale, réponse" \
+orca_expect "^Calcule la somme de ces deux nombres décimaux, $number plus $number égale, réponse" \
   "the next question is not spoken"
 words_only
 kill "$pid"
 wait "$pid" 2>/dev/null
 
 orca_launch_heard "Pivra" "^Pivra" "$drill"
-orca_expect "^Relatifs 10 : addition à trou\. Exemple\. Indique la valeur du terme manquant de cette somme\. 4 moins 7 égale moins 3\. Tu auras 15 secondes pour répondre à chacune des 15 questions de cette série\. Clique ici pour commencer\. Taper C pour une exécution en temps libre" \
+orca_expect "^Relatifs 10, addition à trou\. Exemple\. Indique la valeur du terme manquant de cette somme\. 4 moins 7 égale moins 3\. Tu auras 15 secondes pour répondre à chacune des 15 questions de cette série\. Clique ici pour commencer\. Taper C pour une exécution en temps libre" \
   "the drill's example, its instruction and its start text are not spoken"
 words_only
 xdotool key --window "$window" c

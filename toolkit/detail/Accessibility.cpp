@@ -71,6 +71,9 @@ public:
             const Control* control = Control::FromWidget(widget());
             return control == nullptr ? QString() : ToQString(control->SpokenText());
         }
+        // An announcement says all there is to say: the tooltip that a screen reader would
+        // read after it is in it already, or not meant for that moment.
+        if (t == QAccessible::Description && IsAnnouncing(widget())) return {};
         return QAccessibleWidget::text(t);
     }
 
