@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a pupil who only listens hears from the real Orca, in French, under a window manager:
-# Tobrel5's menu and a move in it, a question of activity 1 with the digit typed, the wrong
-# answer with the good one and its correction, the instruction that follows and the next
-# question; a drill's example and its first two questions. Read from what Orca sends to
-# speech-dispatcher, whose output module makes no sound.
+# Tobrel5's menu and a move in it, a question of activity 1 with digits typed and rubbed out,
+# the wrong answer with the good one and its correction, the instruction that follows and the
+# next question; the teacher's panel; a drill's example and its first two questions. Read
+# from what Debian's own speech-dispatcher set-up gives its voice, which makes no sound.
 # Usage: orca_speaks.sh TOBREL5 PIVRA5_10
 set -uo pipefail
 tobrel=$1
@@ -75,6 +75,20 @@ words_only
 kill "$pid"
 wait "$pid" 2>/dev/null
 
+# The teacher's panel: its title and every value on opening, then what each button did.
+orca_launch_heard "Tobrel 5e" "^Tobrel 5e" "$tobrel"
+orca_expect "^1 Somme de deux nombres décimaux" "the menu is not spoken"
+xdotool key --window "$window" ctrl+p
+orca_expect "^Nombre de bonnes réponses demandées\. 1 Somme de deux décimaux, 10\. 2 Tables de multiplication, 10\. .*9 Calculs numériques, 16\.?$" \
+  "the panel's title and values are not spoken on opening"
+words_only
+/usr/bin/python3 "$ORCA_HERE/../e2e/atspi_texts.py" Tobrel5 --press "Par défaut" || fail "the panel has no button Par défaut"
+orca_expect "^Valeurs par défaut\. 1 Somme de deux décimaux, 10\." "the button Par défaut is not confirmed"
+/usr/bin/python3 "$ORCA_HERE/../e2e/atspi_texts.py" Tobrel5 --press "Modifier" || fail "the panel has no button Modifier"
+orca_expect "^Modification, choisis l'activité dans la liste, puis écris sa nouvelle valeur" "the button Modifier is not confirmed"
+kill "$pid"
+wait "$pid" 2>/dev/null
+
 orca_launch_heard "Pivra" "^Pivra" "$drill"
 orca_expect "^Relatifs 10, addition à trou\. Exemple\. Indique la valeur du terme manquant de cette somme\. 4 moins 7 égale moins 3\. Tu auras 15 secondes pour répondre à chacune des 15 questions de cette série\. Clique ici pour commencer\. Taper C pour une exécution en temps libre" \
   "the drill's example, its instruction and its start text are not spoken"
@@ -89,4 +103,4 @@ orca_expect "^Question numéro 2\. Indique la valeur du terme manquant de cette 
   "the drill's next question is not spoken"
 kill "$pid"
 wait "$pid" 2>/dev/null
-echo "PASS: Orca speaks the menu, the question, the digit typed, the verdict with its correction, the instruction, the next question and a drill's example and questions, in words"
+echo "PASS: Orca speaks the menu, the question, the digits typed and rubbed out, the verdict with its correction, the instruction, the next question, the teacher's panel and a drill's example and questions, in words"
