@@ -471,7 +471,9 @@ void Form::Announce(std::initializer_list<Control*> targets, const std::vector<s
         if (chosen == nullptr) chosen = target;
     }
     if (chosen == nullptr) return;
-    const std::u16string spoken = sentences.empty() ? chosen->SpokenText() : SpokenSentences(sentences);
+    const std::u16string spoken =
+        sentences.empty() ? chosen->SpokenText()
+                          : SpokenSentences(sentences, bracketsSaid_ ? Brackets::Said : Brackets::Notation);
     detail::Announce(chosen->Widget(), detail::ToQString(spoken));
 }
 

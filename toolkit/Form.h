@@ -101,6 +101,8 @@ public:
     // speaks what takes the focus. Two targets let the same place be announced twice in a
     // row. The keys still reach the window's handlers first, wherever the focus is.
     void Announce(std::initializer_list<Control*> targets, const std::vector<std::u16string>& sentences = {});
+    // Whether this window's announcements say the brackets around relative numbers.
+    void SetBracketsSaid(bool said) { bracketsSaid_ = said; }
     void Announce(Control& target, const std::vector<std::u16string>& sentences = {})
     {
         Announce({&target}, sentences);
@@ -160,6 +162,7 @@ private:
     bool applying_ = false;
     bool shownOnce_ = false;
     bool waiting_ = false;
+    bool bracketsSaid_ = false;
     bool ended_ = false;
     Button* defaultButton_ = nullptr;
     std::function<void()> resize_;

@@ -86,6 +86,14 @@ bool IsSignedNumber(View inside)
     return digits;
 }
 
+// "+4", "–5": a number written with its sign.
+bool HasSign(View inside)
+{
+    std::size_t i = 0;
+    while (i < inside.size() && IsSpace(inside[i])) ++i;
+    return i < inside.size() && (inside[i] == u'+' || IsMinusSign(inside[i]));
+}
+
 bool HasWords(View inside)
 {
     for (std::size_t i = 0; i < inside.size(); ++i)
@@ -93,7 +101,7 @@ bool HasWords(View inside)
     return false;
 }
 
-void Words(View s, Text& out);
+void Words(View s, Text& out, bool bracketsSaid);
 
 // Whether what is said so far ends with the comma of a decimal, said as a word.
 bool EndsWithDecimalComma(View said)
@@ -103,7 +111,7 @@ bool EndsWithDecimalComma(View said)
     return said.size() >= comma.size() && said.substr(said.size() - comma.size()) == comma;
 }
 
-void Bracket(View s, std::size_t& i, Text& out)
+void Bracket(View s, std::size_t& i, Text& out, bool bracketsSaid)
 {
     const std::size_t close = MatchingBracket(s, i);
     if (close == View::npos) {
@@ -111,27 +119,27 @@ void Bracket(View s, std::size_t& i, Text& out)
         return;
     }
     const View inside = s.substr(i + 1, close - i - 1);
-    if (IsSignedNumber(inside) || HasWords(inside)) {
+    if (HasWords(inside) || (IsSignedNumber(inside) && (!bracketsSaid || !HasSign(inside)))) {
         // A relative number, or words said aside: the brackets are only drawn.
         out += u' ';
-        Words(inside, out);
+        Words(inside, out, bracketsSaid);
         out += u' ';
     } else {
         out += u" parenthèse ouvrante ";
-        Words(inside, out);
+        Words(inside, out, bracketsSaid);
         out += u" parenthèse fermante ";
     }
     i = close;
 }
 
-void Words(View s, Text& out)
+void Words(View s, Text& out, bool bracketsSaid)
 {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char16_t c = s[i];
         switch (c) {
         case u'\r':
         case u'\n': out += u'\n'; continue;
-        case u'(': Bracket(s, i, out); continue;
+        case u'(': Bracket(s, i, out, bracketsSaid); continue;
         case u')': out += u' '; continue;
         case u'+': out += u" plus "; continue;
         case u'=': out += u" égale "; continue;
@@ -240,18 +248,18 @@ bool EndsASentence(char16_t c) { return c == u'.' || c == u'!' || c == u'?' || c
 
 }  // namespace
 
-std::u16string SpokenText(std::u16string_view shown)
+std::u16string SpokenText(std::u16string_view shown, Brackets brackets)
 {
     Text raw;
-    Words(shown, raw);
+    Words(shown, raw, brackets == Brackets::Said);
     return Tidy(raw);
 }
 
-std::u16string SpokenSentences(const std::vector<std::u16string>& sentences)
+std::u16string SpokenSentences(const std::vector<std::u16string>& sentences, Brackets brackets)
 {
     Text out;
     for (const Text& sentence : sentences) {
-        const Text words = SpokenText(sentence);
+        const Text words = SpokenText(sentence, brackets);
         std::size_t start = 0;
         while (start <= words.size()) {
             std::size_t end = words.find(u'\n', start);

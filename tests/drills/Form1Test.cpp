@@ -493,4 +493,23 @@ TEST(DrillWindow, EveryQuestionOfTheTimedRunTakesTheFocusOnAnotherControlThanThe
     }
 }
 
+TEST(DrillWindow, TheExampleSaysWhatItsRedPartIsAndTheBracketsWhereTheyCount)
+{
+    struct Cas {
+        const Pivra::Serie* serie;
+        const char* entendu;
+    };
+    const Cas table[] = {
+        {&Pivra::Pivra5_10::Reglages, "4 moins 7 égale moins 3. Le terme manquant, en rouge, est moins 7. Tu auras"},
+        {&Pivra::Pivra5_05::Reglages,
+         "parenthèse ouvrante plus 4 parenthèse fermante plus parenthèse ouvrante moins 5 parenthèse fermante égale "
+         "4 moins 5. Écrite le plus simplement possible, elle donne 4 moins 5. Tu auras"},
+    };
+    for (const Cas& c : table) {
+        FenetreDeTest test(*c.serie);
+        ASSERT_NE(FenetreActive(test.fenetre), nullptr);
+        EXPECT_TRUE(NomDuFocus().contains(QString::fromUtf8(c.entendu))) << NomDuFocus().toStdString();
+    }
+}
+
 }  // namespace

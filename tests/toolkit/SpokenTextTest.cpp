@@ -89,6 +89,16 @@ TEST(SpokenTextTest, SignsAndMarksBecomeWordsAFrenchVoiceReads)
     for (const Cas& c : Table) EXPECT_EQ(Utf8(SpokenText(c.shown)), Utf8(c.spoken)) << Utf8(c.shown);
 }
 
+TEST(SpokenTextTest, BracketsAroundRelativeNumbersAreSaidWhereTheyAreWhatIsWorkedOn)
+{
+    const char16_t* dits = u"parenthèse ouvrante plus 4 parenthèse fermante plus parenthèse ouvrante moins 5 "
+                           u"parenthèse fermante égale 4 moins 5";
+    EXPECT_EQ(Utf8(SpokenText(u"(+4)+(–5)=4–5", toolkit::Brackets::Said)), Utf8(dits));
+    EXPECT_EQ(Utf8(SpokenSentences({u"(+4)+(–5)=4–5"}, toolkit::Brackets::Said)), Utf8(dits));
+    // Words between brackets stay words said aside.
+    EXPECT_EQ(Utf8(SpokenText(u"(1) Somme", toolkit::Brackets::Said)), "1 Somme");
+}
+
 TEST(SpokenTextTest, SentencesAreReadInOrderEachLineASentence)
 {
     EXPECT_EQ(Utf8(SpokenSentences({u"Tu n'as pas donné la bonne réponse :", u"0,16 + 2,1 = 2,26",
