@@ -47,9 +47,16 @@ orca_expect "^Calcule la somme de ces deux nombres décimaux, $number plus $numb
   "the statement and the question are not spoken"
 words_only
 question=$heard
+# With NumLock on, the keypad's digits are no review commands of Orca: they reach the answer.
+# The key is named by its first keysym, so that xdotool sends it as it is, under the lock.
+xdotool key Num_Lock
+xdotool key --window "$window" KP_End
+orca_expect "^1$" "the keypad's digit typed with NumLock on is not echoed"
+tobrel_wait_for "the keypad's digit in the answer" 20 \
+  bash -c "/usr/bin/python3 '$ORCA_HERE/../e2e/atspi_texts.py' Tobrel5 | grep -q '^text'$'\t''1$'" ||
+  fail "the keypad's digit typed with NumLock on does not reach the answer"
+xdotool key Num_Lock
 # Backspace says what it rubbed out, not what is left nor what was there.
-xdotool key --window "$window" 1
-orca_expect "^1$" "the digit typed is not echoed"
 xdotool key --window "$window" 2
 orca_expect "^2$" "the second digit typed is not echoed"
 xdotool key --window "$window" BackSpace
