@@ -457,7 +457,8 @@ void Form::KeyUp(const KeyEvent& key)
     if (keyUp_) keyUp_(key);
 }
 
-void Form::Announce(std::initializer_list<Control*> targets, const std::vector<std::u16string>& sentences)
+void Form::Announce(std::initializer_list<Control*> targets, const std::vector<std::u16string>& sentences,
+                    Urgency urgency)
 {
     Control* chosen = nullptr;
     for (Control* target : targets) {
@@ -474,7 +475,7 @@ void Form::Announce(std::initializer_list<Control*> targets, const std::vector<s
     const std::u16string spoken =
         sentences.empty() ? chosen->SpokenText()
                           : SpokenSentences(sentences, bracketsSaid_ ? Brackets::Said : Brackets::Notation);
-    detail::Announce(chosen->Widget(), detail::ToQString(spoken));
+    detail::Announce(chosen->Widget(), detail::ToQString(spoken), urgency == Urgency::Urgent);
 }
 
 bool Form::PressDefaultButton()

@@ -12,6 +12,7 @@
 #include "toolkit/DrawingBox.h"
 #include "toolkit/Label.h"
 #include "toolkit/SpokenText.h"
+#include "toolkit/detail/PageSpeech.h"
 #include "toolkit/detail/QtBridge.h"
 #include "toolkit/detail/Widgets.h"
 
@@ -136,7 +137,11 @@ QAccessibleInterface* Describe(const QString&, QObject* object)
 
 }  // namespace
 
-void InstallAccessibility() { QAccessible::installFactory(Describe); }
+void InstallAccessibility()
+{
+    QAccessible::installFactory(Describe);
+    PreparePageSpeech();
+}
 
 void NotifyTextChanged(QWidget* widget)
 {
@@ -170,8 +175,9 @@ void NoteFocus(QWidget* now)
 
 bool TookTheFocusLast(const QWidget* widget) { return widget != nullptr && widget == lastFocused; }
 
-void Announce(QWidget* widget, const QString& spoken)
+void Announce(QWidget* widget, const QString& spoken, bool urgent)
 {
+    SayOnPage(widget, spoken, urgent);
     widget->setProperty(AnnouncingProperty, true);
     if (widget->accessibleName() != spoken) widget->setAccessibleName(spoken);
     widget->setFocus(Qt::OtherFocusReason);

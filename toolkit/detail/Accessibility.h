@@ -32,7 +32,9 @@ bool TookTheFocusLast(const QWidget* widget);
 
 // Names the widget by `spoken` and gives it the focus, so that a screen reader speaks it;
 // the name lasts until the widget loses the focus (`EndAnnouncement`).
-void Announce(QWidget* widget, const QString& spoken);
+// In a web page, `spoken` is also written into the page's live region, the urgent one
+// for an urgent announcement.
+void Announce(QWidget* widget, const QString& spoken, bool urgent = false);
 bool IsAnnouncing(const QWidget* widget);
 void EndAnnouncement(QWidget* widget);
 

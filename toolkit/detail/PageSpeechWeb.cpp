@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <emscripten.h>
+
+#include <QString>
+#include <QWidget>
+
+#include "toolkit/detail/PageSpeech.h"
+
+namespace toolkit::detail {
+
+void PreparePageSpeech()
+{
+    // Out of sight but read: a region that is hidden (display: none) is not read at all.
+    EM_ASM({
+        var regions = [ [ "tobrel-annonce", "polite", "status" ], [ "tobrel-alerte", "assertive", "alert" ] ];
+        for (var i = 0; i < regions.length; ++i) {
+            if (document.getElementById(regions[i][0])) continue;
+            var region = document.createElement("div");
+            region.id = regions[i][0];
+            region.setAttribute("aria-live", regions[i][1]);
+            region.setAttribute("role", regions[i][2]);
+            region.setAttribute("aria-atomic", "true");
+            region.style.cssText = "position:absolute;left:-10000px;top:0;width:1px;height:1px;overflow:hidden;";
+            document.body.appendChild(region);
+        }
+    });
+}
+
+void SayOnPage(const QWidget* widget, const QString& spoken, bool urgent)
+{
+    PreparePageSpeech();
+    const QString name = widget == nullptr ? QString() : widget->window()->windowTitle();
+    EM_ASM(
+        {
+            var region = document.getElementById($2 ? "tobrel-alerte" : "tobrel-annonce");
+            var text = UTF16ToString($0);
+            var name = UTF16ToString($1);
+            var canvases = document.getElementsByTagName("canvas");
+            for (var i = 0; i < canvases.length && name; ++i) {
+                canvases[i].setAttribute("role", "application");
+                canvases[i].setAttribute("aria-label", name);
+            }
+            // The same sentence twice in a row is news again: the region is emptied first.
+            region.textContent = "";
+            setTimeout(function() { region.textContent = text; }, 50);
+        },
+        spoken.utf16(), name.utf16(), urgent ? 1 : 0);
+}
+
+}  // namespace toolkit::detail
