@@ -6,45 +6,49 @@
 
 #include "toolkit/detail/PageSpeech.h"
 
+namespace {
+
+// Out of sight but read: a region that is hidden (display: none) is not read at all.
+EM_JS(void, tobrel_prepare_regions, (), {
+    var regions = [ [ "tobrel-annonce", "polite", "status" ], [ "tobrel-alerte", "assertive", "alert" ] ];
+    for (var i = 0; i < regions.length; ++i) {
+        if (document.getElementById(regions[i][0])) continue;
+        var region = document.createElement("div");
+        region.id = regions[i][0];
+        region.setAttribute("aria-live", regions[i][1]);
+        region.setAttribute("role", regions[i][2]);
+        region.setAttribute("aria-atomic", "true");
+        region.style.cssText = "position:absolute;left:-10000px;top:0;width:1px;height:1px;overflow:hidden;";
+        document.body.appendChild(region);
+    }
+});
+
+EM_JS(void, tobrel_say, (const char16_t* spoken, const char16_t* name, int urgent), {
+    var region = document.getElementById(urgent ? "tobrel-alerte" : "tobrel-annonce");
+    var text = UTF16ToString(spoken);
+    var title = UTF16ToString(name);
+    var canvases = document.getElementsByTagName("canvas");
+    for (var i = 0; i < canvases.length && title; ++i) {
+        canvases[i].setAttribute("role", "application");
+        canvases[i].setAttribute("aria-label", title);
+    }
+    // The same sentence twice in a row is news again: the region is emptied first.
+    region.textContent = "";
+    setTimeout(function() { region.textContent = text; }, 50);
+});
+
+}  // namespace
+
 namespace toolkit::detail {
 
-void PreparePageSpeech()
-{
-    // Out of sight but read: a region that is hidden (display: none) is not read at all.
-    EM_ASM({
-        var regions = [ [ "tobrel-annonce", "polite", "status" ], [ "tobrel-alerte", "assertive", "alert" ] ];
-        for (var i = 0; i < regions.length; ++i) {
-            if (document.getElementById(regions[i][0])) continue;
-            var region = document.createElement("div");
-            region.id = regions[i][0];
-            region.setAttribute("aria-live", regions[i][1]);
-            region.setAttribute("role", regions[i][2]);
-            region.setAttribute("aria-atomic", "true");
-            region.style.cssText = "position:absolute;left:-10000px;top:0;width:1px;height:1px;overflow:hidden;";
-            document.body.appendChild(region);
-        }
-    });
-}
+void PreparePageSpeech() { tobrel_prepare_regions(); }
 
 void SayOnPage(const QWidget* widget, const QString& spoken, bool urgent)
 {
-    PreparePageSpeech();
+    tobrel_prepare_regions();
     const QString name = widget == nullptr ? QString() : widget->window()->windowTitle();
-    EM_ASM(
-        {
-            var region = document.getElementById($2 ? "tobrel-alerte" : "tobrel-annonce");
-            var text = UTF16ToString($0);
-            var name = UTF16ToString($1);
-            var canvases = document.getElementsByTagName("canvas");
-            for (var i = 0; i < canvases.length && name; ++i) {
-                canvases[i].setAttribute("role", "application");
-                canvases[i].setAttribute("aria-label", name);
-            }
-            // The same sentence twice in a row is news again: the region is emptied first.
-            region.textContent = "";
-            setTimeout(function() { region.textContent = text; }, 50);
-        },
-        spoken.utf16(), name.utf16(), urgent ? 1 : 0);
+    tobrel_say(reinterpret_cast<const char16_t*>(spoken.utf16()), reinterpret_cast<const char16_t*>(name.utf16()),
+               urgent ? 1 : 0);
 }
 
 }  // namespace toolkit::detail
