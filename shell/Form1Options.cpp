@@ -207,11 +207,11 @@ void Form1::ClicNbqCombo1()
     for (toolkit::Label& l : NbqLabel3) l.Show();
     NbqText1.Show();
     NbqText1.SetFocus();
-    // The value box is named by the activity chosen and the limits; a screen reader reads
-    // the value after its name.
+    // The value box is named by the activity chosen, its value and the limits
+    // (its value is in the name too: Orca reads a box's text by the character at its caret).
     NbqText1.SetAccessibleName(std::u16string(NomsCourts[static_cast<std::size_t>(ActiviteChoisie - 1)]) +
-                               u", nouvelle valeur entre " + NbqLabel3[2].Caption() + u" et " +
-                               NbqLabel3[3].Caption());
+                               u", valeur " + NbqText1.Text() + u", nouvelle valeur entre " + NbqLabel3[2].Caption() +
+                               u" et " + NbqLabel3[3].Caption());
 }
 
 // Only digits, without a leading zero, in one pass: "05" gives "5", "00" the empty text.

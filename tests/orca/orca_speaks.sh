@@ -93,6 +93,19 @@ words_only
 orca_expect "^Valeurs par défaut\. 1 Somme de deux décimaux, 10\." "the button Par défaut is not confirmed"
 /usr/bin/python3 "$ORCA_HERE/../e2e/atspi_texts.py" Tobrel5 --press "Modifier" || fail "the panel has no button Modifier"
 orca_expect "^Modification, choisis l'activité dans la liste, puis écris sa nouvelle valeur" "the button Modifier is not confirmed"
+# Tab goes to the list of activities; Down chooses the first, and the value box says it.
+for _ in 1 2 3 4 5 6; do
+  xdotool key --window "$window" Tab
+  orca_wait_spoken 10 "^Activité liste déroulante" && break
+done
+[[ "$heard" == Activité* ]] || fail "Tab does not reach the list of activities"
+xdotool key --window "$window" Down
+orca_expect "^1 Somme de deux décimaux, valeur 10, nouvelle valeur entre 8 et 40" \
+  "the value box does not say the activity, its value and its limits"
+xdotool key --window "$window" BackSpace BackSpace 2 0
+orca_expect "^0$" "the digit typed in the value box is not echoed"
+xdotool key --window "$window" Return
+orca_expect "^Enregistré\. 1 Somme de deux décimaux, 20\. 2 Tables de multiplication, 10\." "OK is not confirmed with the new value"
 kill "$pid"
 wait "$pid" 2>/dev/null
 
