@@ -27,10 +27,18 @@ EM_JS(void, tobrel_say, (const char16_t* spoken, const char16_t* name, int urgen
     var region = document.getElementById(urgent ? "tobrel-alerte" : "tobrel-annonce");
     var text = UTF16ToString(spoken);
     var title = UTF16ToString(name);
+    // The canvas is an application: a screen reader passes it the keys (its own browsing
+    // keys, "1" for a heading, would take the pupil's digits). Taken again, the focus makes
+    // the reader see the role it had not seen when the canvas first got it.
     var canvases = document.getElementsByTagName("canvas");
     for (var i = 0; i < canvases.length && title; ++i) {
+        var refocus = canvases[i].getAttribute("role") !== "application" && document.activeElement === canvases[i];
         canvases[i].setAttribute("role", "application");
         canvases[i].setAttribute("aria-label", title);
+        if (refocus) {
+            canvases[i].blur();
+            canvases[i].focus({preventScroll : true});
+        }
     }
     // The same sentence twice in a row is news again: the region is emptied first.
     region.textContent = "";
