@@ -77,6 +77,12 @@ void DessineThermometre(toolkit::DrawingBox& Dessin, float x1, float x2)
     etiquette(memeSens ? h - Dessin.TextWidth(u" " + e2) : h + Dessin.TextWidth(u" "), x1, s, e2);
     etiquette(g + Dessin.TextWidth(u" "), 0, s, e3);
 
+    // What the arrows say, for a pupil who does not see them.
+    const auto sens = [](float v) { return std::u16string(v > 0 ? u"monte" : u"descend"); };
+    Dessin.SetAccessibleName(u"Sur le dessin, l'ascenseur part de 0 et " + sens(x1) + u" de " +
+                             TexteLocal(std::fabs(x1)) + u" jusqu'à " + e1 + u". Puis il " + sens(x2) + u" de " +
+                             TexteLocal(std::fabs(x2)) + u" jusqu'à " + e3 + u". La troisième flèche va de 0 à " + e3 +
+                             u" directement.");
     Dessin.SetPenWidth(1);
     Dessin.Show();
     Dessin.SetKeptDrawing(false);

@@ -86,6 +86,21 @@ std::u16string TexteMesure(std::u16string_view entree)
     return texte;
 }
 
+std::u16string TexteEnRouge(std::u16string_view entree)
+{
+    std::u16string texte;
+    bool rouge = false;
+    for (std::size_t i = 0; i < entree.size(); ++i) {
+        if (entree[i] == u'$') {
+            rouge = OuvreRegion(entree, i);
+            if (rouge) ++i;
+        } else if (rouge) {
+            texte += CommeDessine(entree[i]);
+        }
+    }
+    return texte;
+}
+
 void DessineEntree(toolkit::DrawingBox& zone, std::u16string_view entree, float taille)
 {
     const std::u16string T = TexteMesure(entree);

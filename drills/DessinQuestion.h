@@ -18,6 +18,9 @@ namespace Pivra {
 // centre it.
 std::u16string TexteMesure(std::u16string_view entree);
 
+// The text of the entry's red region, as shown; empty when it has none.
+std::u16string TexteEnRouge(std::u16string_view entree);
+
 // Draws the entry on one line, centred in the area, at the largest size that fits from
 // `taille` points down in steps of 0.75 point.
 void DessineEntree(toolkit::DrawingBox& zone, std::u16string_view entree, float taille);

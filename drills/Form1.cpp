@@ -48,6 +48,7 @@ Form1::Form1(toolkit::Clock& horloge, const Serie& serie)
       Timer1(*this), PictLogo(*this), serie_(serie)
 {
     SetCaption(u"Pivra");
+    SetBracketsSaid(serie.ParenthesesDites);
     SetBackColor(FondFenetre);
 
     PrepareEtiquette(Label1, u"Maths 5e", Marine);
@@ -211,6 +212,8 @@ void Form1::AnnonceQuestion()
         phrases = {Label2.Caption(), Label3.Caption()};
         if (Label7) phrases.push_back(Label7->Caption());
         phrases.push_back(entree);
+        if (const std::u16string rouge = TexteEnRouge(Questions.front()); !serie_.SensDuRouge.empty() && !rouge.empty())
+            phrases.push_back(std::u16string(serie_.SensDuRouge) + u" " + rouge);
         phrases.push_back(Label6.AccessibleName());
     } else {
         phrases = {Label3.Caption()};
@@ -218,8 +221,14 @@ void Form1::AnnonceQuestion()
         phrases.push_back(entree);
     }
     phrases.push_back(Label2.ToolTip());
-    // The area and the title take turns, so that two questions in a row are both spoken.
-    Announce({&Picture1, &Label2}, phrases);
+    // The example is said on the start text, which a pupil who listens then presses with
+    // Enter; the area and the title take turns, so that two questions in a row are both
+    // spoken.
+    if (NumQuestion == 0) {
+        Announce({&Label6, &Picture1, &Label2}, phrases);
+    } else {
+        Announce({&Picture1, &Label2}, phrases);
+    }
 }
 
 void Form1::AfficheTitreQuestion(int numero)

@@ -17,6 +17,10 @@ struct Serie {
     float FacteurPolice;               // the question font starts at the heading's size times this
     bool ZoneGardeLeFocus;             // Picture1 takes the keyboard focus back whenever it loses it
     void (*ProcedureDonnees)(Form1&);  // sets NbQuestionsSerie, DureeQuestion, Questions, NumQuestion
+    // For a pupil who listens: the brackets around relative numbers are what the series is
+    // about, and what the red part of the example is (empty: nothing to say of it).
+    bool ParenthesesDites = false;
+    std::u16string_view SensDuRouge = {};
 };
 
 }  // namespace Pivra

@@ -185,6 +185,7 @@ private:
     void ConstruitPanneauNbq();
     void ChargePanneauNbq();
     void OuvrePanneauNbq();
+    void AnnonceValeursNbq(std::vector<std::u16string> phrases);
     void FermePanneauNbq();
     void BrancheSouris();
     void PauseDeDeuxSecondes(int intervalle);

@@ -2,6 +2,7 @@
 // The teacher's options panel: the number of good answers each activity asks for.
 
 #include <string_view>
+#include <vector>
 
 #include "common/Entiers.h"
 #include "shell/Form1.h"
@@ -19,7 +20,7 @@ constexpr int BonnesMaxi = 40;
 constexpr std::u16string_view TexteDuChoix = u"... choisis l'activité ...";
 
 // The names in the left column of the panel, shorter than those of the menu.
-constexpr std::u16string_view NomsCourts[9] = {
+constexpr std::array<std::u16string_view, 9> NomsCourts = {
     u"(1) Somme de deux décimaux",   u"(2) Tables de multiplication", u"(3) Multiplications à trous …",
     u"(4) Produit de deux décimaux", u"(5) Multiplications par 10 …", u"(6) Produits en ligne",
     u"(7) Ecritures décimales",      u"(8) Addition des relatifs",    u"(9) Calculs numériques",
@@ -72,7 +73,10 @@ void Form1::ConstruitPanneauNbq()
 
     NbqCombo1.SetFixedList(true);
     NbqCombo1.Move(120, 45, 3600, 330);
-    for (int i = 1; i <= 9; ++i) NbqCombo1.AddItem(u"Activité (" + EntierSansBlanc(i) + u")");
+    // A teacher who listens hears each entry with the activity's name.
+    for (int i = 1; i <= 9; ++i)
+        NbqCombo1.AddItem(u"Activité (" + EntierSansBlanc(i) + u")", std::u16string(NomsCourts[i - 1]));
+    NbqCombo1.SetAccessibleName(u"Activité");
     NbqCombo1.SetText(std::u16string(TexteDuChoix));
     NbqCombo1.OnClick([this] { ClicNbqCombo1(); });
     NbqCombo1.Hide();
@@ -94,6 +98,7 @@ void Form1::ConstruitPanneauNbq()
     NbqText1.SetText(u"10");
     NbqText1.Move(5400, 660, 660, 330);
     NbqText1.OnChange([this] { ChangeNbqText1(); });
+    NbqText1.SetAccessibleName(u"Nouvelle valeur");
     NbqText1.Hide();
 
     NbQPicture1.SetBackColor(Couleur::Gris);
@@ -133,7 +138,18 @@ void Form1::OuvrePanneauNbq()
     AfficheNbqt();
     PicNbQ.BringToFront();
     PicNbQ.Show();
-    NbQPicture1.SetFocus();
+    AnnonceValeursNbq({NbqLabel0.Caption()});
+}
+
+// What a teacher who listens hears of the panel: what happened, then the number each
+// activity asks for.
+void Form1::AnnonceValeursNbq(std::vector<std::u16string> phrases)
+{
+    for (std::size_t i = 0; i < NomsCourts.size(); ++i)
+        phrases.push_back(std::u16string(NomsCourts[i]) + u" : " + EntierSansBlanc(BonnesParActivite[i]));
+    // The focus stays out of the buttons, where it was; two places let the same one be
+    // announced twice in a row.
+    Announce({&NbQPicture1, &NbQLabel1}, phrases);
 }
 
 // A key closes the panel without committing: the menu keeps the numbers of the last "Quitter".
@@ -152,7 +168,9 @@ void Form1::ClicNbqCommand3()
         NbqCommand3.SetCaption(u"OK");
         NbqCombo1.Show();
     } else {
+        const auto avant = BonnesParActivite;
         ClicNbqCombo1();
+        const bool change = BonnesParActivite != avant;
         for (toolkit::Label& l : NbqLabel3) l.Hide();
         NbqText1.Hide();
         NbqCombo1.Hide();
@@ -160,8 +178,10 @@ void Form1::ClicNbqCommand3()
         NbqCommand1[1].SetDefault(true);
         NbqCommand2.Show();
         NbqCommand3.SetCaption(u"Modifier");
+        AnnonceValeursNbq({change ? u"Enregistré" : u"Aucun changement"});
+        return;
     }
-    NbQPicture1.SetFocus();
+    Announce({&NbQPicture1, &NbQLabel1}, {u"Modification : choisis l'activité dans la liste, puis écris sa nouvelle valeur"});
 }
 
 void Form1::ClicNbqCombo1()
@@ -187,6 +207,11 @@ void Form1::ClicNbqCombo1()
     for (toolkit::Label& l : NbqLabel3) l.Show();
     NbqText1.Show();
     NbqText1.SetFocus();
+    // The value box is named by the activity chosen, its value and the limits
+    // (its value is in the name too: Orca reads a box's text by the character at its caret).
+    NbqText1.SetAccessibleName(std::u16string(NomsCourts[static_cast<std::size_t>(ActiviteChoisie - 1)]) +
+                               u", valeur " + NbqText1.Text() + u", nouvelle valeur entre " + NbqLabel3[2].Caption() +
+                               u" et " + NbqLabel3[3].Caption());
 }
 
 // Only digits, without a leading zero, in one pass: "05" gives "5", "00" the empty text.
@@ -202,9 +227,9 @@ void Form1::ChangeNbqText1()
 
 void Form1::ClicNbqCommand2()
 {
-    NbQPicture1.SetFocus();
     BonnesParActivite = BonnesParDefaut;
     AfficheNbqt();
+    AnnonceValeursNbq({u"Valeurs par défaut"});
 }
 
 void Form1::ClicNbqCommand1(int Index)
@@ -220,7 +245,7 @@ void Form1::ClicNbqCommand1(int Index)
         // back a value from before.
         if (NbqText1.IsShown() && ActiviteChoisie >= 1 && ActiviteChoisie <= 9)
             NbqText1.SetText(EntierSansBlanc(BonnesParActivite[static_cast<std::size_t>(ActiviteChoisie - 1)]));
-        NbQPicture1.SetFocus();
+        AnnonceValeursNbq({u"Annulé"});
     }
 }
 

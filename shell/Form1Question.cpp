@@ -191,10 +191,10 @@ void Form1::ReponseJuste()
                                         : u"Il te reste" + EntierAvecBlanc(reste) + u" bonnes réponses à donner");
     if (!Commentaire.IsShown()) {
         Bravo.Show();
-        Announce(Bravo);
+        Announce(Bravo, {}, Urgency::Urgent);
         Repaint();
     } else {
-        Announce(Commentaire);
+        Announce(Commentaire, {}, Urgency::Urgent);
         Repaint();
         PauseDeDeuxSecondes(200);
     }
@@ -250,7 +250,10 @@ void Form1::MauvaiseReponse()
     Commentaire.SetKeptDrawing(false);
     Commentaire.Show();
     // The verdict, the good answer and the correction are read together as they appear.
-    Announce(Faux, {Faux.Caption(), BonneReponse.Caption(), Commentaire.ShownText()});
+    std::vector<std::u16string> phrases{Faux.Caption(), BonneReponse.Caption(), Commentaire.ShownText()};
+    // A drawing of the correction is said after it, in the words the activity gave it.
+    if (Dessin.IsShown() && !Dessin.AccessibleName().empty()) phrases.push_back(Dessin.AccessibleName());
+    Announce(Faux, phrases, Urgency::Urgent);
     Repaint();
 
     DebutQuestion = GetClock().Now();

@@ -33,8 +33,27 @@ void AnswerBox::SetText(const std::u16string& text)
     // Writing the text it already has, caret at its end, changes nothing; Qt would still
     // report a caret move the first time, and a screen reader takes a caret move just
     // before the box gets the focus for the focus itself, and does not announce it.
-    if (edit->text() == now && edit->cursorPosition() == now.size() && !edit->hasSelectedText()) return;
-    edit->setText(now);
+    const QString old = edit->text();
+    if (old == now && edit->cursorPosition() == now.size() && !edit->hasSelectedText()) return;
+    // The text changes by what was typed or rubbed out, as if it were edited there: a screen
+    // reader is told what went and what came (with "12" shown, Backspace says "2" went),
+    // not that the whole text was replaced.
+    qsizetype same = 0;
+    while (same < old.size() && same < now.size() && old[same] == now[same]) ++same;
+    qsizetype sameEnd = 0;
+    while (sameEnd < old.size() - same && sameEnd < now.size() - same &&
+           old[old.size() - 1 - sameEnd] == now[now.size() - 1 - sameEnd])
+        ++sameEnd;
+    const qsizetype gone = old.size() - same - sameEnd;
+    const QString typed = now.mid(same, now.size() - same - sameEnd);
+    // Rubbed out from the end of what goes, as Backspace does: no selection for a screen
+    // reader to speak, and the caret moves only where the change is not at the end.
+    edit->deselect();
+    edit->setCursorPosition(static_cast<int>(same + gone));
+    for (qsizetype i = 0; i < gone; ++i) edit->backspace();
+    if (!typed.isEmpty()) edit->insert(typed);
+    if (edit->text() != now) edit->setText(now);
+    edit->setCursorPosition(static_cast<int>(now.size()));
 }
 
 int AnswerBox::SelStart() const

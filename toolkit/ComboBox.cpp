@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "toolkit/SpokenText.h"
 #include "toolkit/detail/QtBridge.h"
 
 namespace toolkit {
@@ -56,6 +57,13 @@ void ComboBox::AddItem(const std::u16string& item)
     const std::u16string kept = Text();
     combo->addItem(detail::ToQString(item));
     SetText(kept);
+}
+
+void ComboBox::AddItem(const std::u16string& item, const std::u16string& said)
+{
+    AddItem(item);
+    QComboBox* combo = Combo(Widget());
+    combo->setItemData(combo->count() - 1, detail::ToQString(toolkit::SpokenText(said)), Qt::AccessibleTextRole);
 }
 
 void ComboBox::Choose(int index)

@@ -20,6 +20,9 @@ public:
     std::u16string Text() const;
     void SetText(const std::u16string& text);
     void AddItem(const std::u16string& item);
+    // An entry that a screen reader says otherwise than it shows, e.g. with the full name of
+    // what it stands for.
+    void AddItem(const std::u16string& item, const std::u16string& said);
     // Chooses an entry as the user would, running the click handler.
     void Choose(int index);
 

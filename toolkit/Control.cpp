@@ -23,6 +23,7 @@ void WatchFocusChanges()
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
         // What a control was named by for an announcement was for that moment only.
         if (old != nullptr) detail::EndAnnouncement(old);
+        detail::NoteFocus(now);
         if (Control* losing = Control::FromWidget(old)) {
             Control* taking = Control::FromWidget(now);
             if (taking != losing) losing->NotifyLostFocus(taking);

@@ -61,6 +61,7 @@ public:
             const KeyEvent translated = TranslateKey(Describe(*key));
             if (!key->isAutoRepeat()) pressed_.Press(key->nativeScanCode(), Describe(*key), translated);
             form_.KeyDown(translated);
+            if (!key->isAutoRepeat() && detail::PressByKey(first, key->key())) return true;
             // The press is the default button's alone, so that it runs once.
             if (translated.code == vk::Enter && !key->isAutoRepeat() && form_.PressDefaultButton()) return true;
         } else if (!key->isAutoRepeat()) {
@@ -449,21 +450,25 @@ void Form::KeyUp(const KeyEvent& key)
     if (keyUp_) keyUp_(key);
 }
 
-void Form::Announce(std::initializer_list<Control*> targets, const std::vector<std::u16string>& sentences)
+void Form::Announce(std::initializer_list<Control*> targets, const std::vector<std::u16string>& sentences,
+                    Urgency urgency)
 {
     Control* chosen = nullptr;
     for (Control* target : targets) {
         if (target == nullptr || !detail::OnScreen(target->Widget())) continue;
-        if (!target->HasFocus()) {
+        if (!target->HasFocus() && !detail::TookTheFocusLast(target->Widget())) {
             chosen = target;
             break;
         }
-        // Already focused, it can only be renamed: a screen reader would not speak it again.
+        // Focused, or the last to be (the focus went nowhere since), it can only be renamed:
+        // a screen reader would not speak it again.
         if (chosen == nullptr) chosen = target;
     }
     if (chosen == nullptr) return;
-    const std::u16string spoken = sentences.empty() ? chosen->SpokenText() : SpokenSentences(sentences);
-    detail::Announce(chosen->Widget(), detail::ToQString(spoken));
+    const std::u16string spoken =
+        sentences.empty() ? chosen->SpokenText()
+                          : SpokenSentences(sentences, bracketsSaid_ ? Brackets::Said : Brackets::Notation);
+    detail::Announce(chosen->Widget(), detail::ToQString(spoken), urgency == Urgency::Urgent);
 }
 
 bool Form::PressDefaultButton()

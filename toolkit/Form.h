@@ -100,10 +100,17 @@ public:
     // words (by its own spoken text when there are none) until it loses it: a screen reader
     // speaks what takes the focus. Two targets let the same place be announced twice in a
     // row. The keys still reach the window's handlers first, wherever the focus is.
-    void Announce(std::initializer_list<Control*> targets, const std::vector<std::u16string>& sentences = {});
-    void Announce(Control& target, const std::vector<std::u16string>& sentences = {})
+    // An urgent announcement (a verdict) interrupts what a screen reader is saying where it
+    // can (a browser's); a polite one (a question) waits for it.
+    enum class Urgency { Polite, Urgent };
+    void Announce(std::initializer_list<Control*> targets, const std::vector<std::u16string>& sentences = {},
+                  Urgency urgency = Urgency::Polite);
+    // Whether this window's announcements say the brackets around relative numbers.
+    void SetBracketsSaid(bool said) { bracketsSaid_ = said; }
+    void Announce(Control& target, const std::vector<std::u16string>& sentences = {},
+                  Urgency urgency = Urgency::Polite)
     {
-        Announce({&target}, sentences);
+        Announce({&target}, sentences, urgency);
     }
 
     // The button that Enter presses while it is on screen and enabled, whatever control has
@@ -160,6 +167,7 @@ private:
     bool applying_ = false;
     bool shownOnce_ = false;
     bool waiting_ = false;
+    bool bracketsSaid_ = false;
     bool ended_ = false;
     Button* defaultButton_ = nullptr;
     std::function<void()> resize_;

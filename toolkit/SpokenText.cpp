@@ -86,6 +86,14 @@ bool IsSignedNumber(View inside)
     return digits;
 }
 
+// "+4", "–5": a number written with its sign.
+bool HasSign(View inside)
+{
+    std::size_t i = 0;
+    while (i < inside.size() && IsSpace(inside[i])) ++i;
+    return i < inside.size() && (inside[i] == u'+' || IsMinusSign(inside[i]));
+}
+
 bool HasWords(View inside)
 {
     for (std::size_t i = 0; i < inside.size(); ++i)
@@ -93,9 +101,17 @@ bool HasWords(View inside)
     return false;
 }
 
-void Words(View s, Text& out);
+void Words(View s, Text& out, bool bracketsSaid);
 
-void Bracket(View s, std::size_t& i, Text& out)
+// Whether what is said so far ends with the comma of a decimal, said as a word.
+bool EndsWithDecimalComma(View said)
+{
+    while (!said.empty() && said.back() == u' ') said.remove_suffix(1);
+    constexpr View comma = u" virgule";
+    return said.size() >= comma.size() && said.substr(said.size() - comma.size()) == comma;
+}
+
+void Bracket(View s, std::size_t& i, Text& out, bool bracketsSaid)
 {
     const std::size_t close = MatchingBracket(s, i);
     if (close == View::npos) {
@@ -103,27 +119,27 @@ void Bracket(View s, std::size_t& i, Text& out)
         return;
     }
     const View inside = s.substr(i + 1, close - i - 1);
-    if (IsSignedNumber(inside) || HasWords(inside)) {
+    if (HasWords(inside) || (IsSignedNumber(inside) && (!bracketsSaid || !HasSign(inside)))) {
         // A relative number, or words said aside: the brackets are only drawn.
         out += u' ';
-        Words(inside, out);
+        Words(inside, out, bracketsSaid);
         out += u' ';
     } else {
         out += u" parenthèse ouvrante ";
-        Words(inside, out);
+        Words(inside, out, bracketsSaid);
         out += u" parenthèse fermante ";
     }
     i = close;
 }
 
-void Words(View s, Text& out)
+void Words(View s, Text& out, bool bracketsSaid)
 {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char16_t c = s[i];
         switch (c) {
         case u'\r':
         case u'\n': out += u'\n'; continue;
-        case u'(': Bracket(s, i, out); continue;
+        case u'(': Bracket(s, i, out, bracketsSaid); continue;
         case u')': out += u' '; continue;
         case u'+': out += u" plus "; continue;
         case u'=': out += u" égale "; continue;
@@ -142,6 +158,18 @@ void Words(View s, Text& out)
         case u':':
             if (IsDigit(Before(s, i)) && IsDigit(After(s, i))) {
                 out += u" divisé par ";
+            } else {
+                // A voice reads a colon or a semicolon aloud ("deux points"): a pause is
+                // what they mean here.
+                out += u',';
+            }
+            continue;
+        case u';': out += u','; continue;
+        case u',':
+            // The comma of a decimal is said: a voice, or what prepares its text, may
+            // otherwise read the digits after it one by one.
+            if (i > 0 && IsDigit(s[i - 1]) && i + 1 < s.size() && IsDigit(s[i + 1])) {
+                out += u" virgule ";
             } else {
                 out += c;
             }
@@ -166,7 +194,8 @@ void Words(View s, Text& out)
                 // A temperature; one degree alone is singular.
                 const std::size_t digit = out.find_last_not_of(u' ');
                 const bool one = digit != Text::npos && out[digit] == u'1' &&
-                                (digit == 0 || (!IsDigit(out[digit - 1]) && out[digit - 1] != u','));
+                                 (digit == 0 || (!IsDigit(out[digit - 1]) && out[digit - 1] != u',')) &&
+                                 !EndsWithDecimalComma(View(out).substr(0, digit));
                 out += one ? u" degré " : u" degrés ";
                 ++i;
             } else if (i > 0 && s[i - 1] == u'n' && (i < 2 || !IsLetter(s[i - 2]))) {
@@ -219,25 +248,28 @@ bool EndsASentence(char16_t c) { return c == u'.' || c == u'!' || c == u'?' || c
 
 }  // namespace
 
-std::u16string SpokenText(std::u16string_view shown)
+std::u16string SpokenText(std::u16string_view shown, Brackets brackets)
 {
     Text raw;
-    Words(shown, raw);
+    Words(shown, raw, brackets == Brackets::Said);
     return Tidy(raw);
 }
 
-std::u16string SpokenSentences(const std::vector<std::u16string>& sentences)
+std::u16string SpokenSentences(const std::vector<std::u16string>& sentences, Brackets brackets)
 {
     Text out;
     for (const Text& sentence : sentences) {
-        const Text words = SpokenText(sentence);
+        const Text words = SpokenText(sentence, brackets);
         std::size_t start = 0;
         while (start <= words.size()) {
             std::size_t end = words.find(u'\n', start);
             if (end == Text::npos) end = words.size();
             const View line = View(words).substr(start, end - start);
             if (!line.empty()) {
-                if (!out.empty()) out += EndsASentence(out.back()) ? u" " : u". ";
+                // A line that goes on in small letters goes on with the sentence the screen
+                // broke; any other starts a sentence.
+                const bool goesOn = start > 0 && IsLetter(line.front()) && !IsUpper(line.front());
+                if (!out.empty()) out += EndsASentence(out.back()) || goesOn ? u" " : u". ";
                 out += line;
             }
             start = end + 1;

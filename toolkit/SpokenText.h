@@ -12,12 +12,18 @@ namespace toolkit {
 // "7 fois 8", "3/4" is "3 sur 4", "25 %" is "25 pour cent", "2 °C" is "2 degrés"), the bar of a fraction drawn
 // as dashes is "sur", a relative number keeps its sign and loses its parentheses, a
 // question mark after "=" is "combien", marks that are only drawn (quotes, bullets, runs of
-// dots) are dropped and words in capitals are lowered so that they are not spelt. Line
+// dots) are dropped, the comma of a decimal is the word "virgule", a colon or semicolon that
+// a voice would read aloud is a comma, and words in capitals are lowered so that they are not spelt. Line
 // breaks are kept; the hyphen of a word ("Prépare-toi") stays.
-std::u16string SpokenText(std::u16string_view shown);
+// With `Brackets::Said`, the brackets around a number written with its sign are said too, where they are
+// what the pupil works on ("(+4)+(–5)" written without them).
+enum class Brackets { Notation, Said };
+std::u16string SpokenText(std::u16string_view shown, Brackets brackets = Brackets::Notation);
 
-// Sentences read one after the other: each in words, every line a sentence, a full stop put
+// Sentences read one after the other: each in words, every line a sentence unless it goes on
+// in small letters (the screen broke the sentence), a full stop put
 // between two when the first ends without punctuation, the empty ones left out.
-std::u16string SpokenSentences(const std::vector<std::u16string>& sentences);
+std::u16string SpokenSentences(const std::vector<std::u16string>& sentences,
+                               Brackets brackets = Brackets::Notation);
 
 }  // namespace toolkit

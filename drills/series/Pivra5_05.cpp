@@ -26,6 +26,8 @@ const Serie Reglages{
     .FacteurPolice = 4.5f,
     .ZoneGardeLeFocus = false,
     .ProcedureDonnees = Donnees,
+    .ParenthesesDites = true,
+    .SensDuRouge = u"Écrite le plus simplement possible, elle donne",
 };
 
 }  // namespace Pivra::Pivra5_05

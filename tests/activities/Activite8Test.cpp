@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/Activite8.h"
 
+#include <QAccessible>
+#include <QWidget>
+
+#include "toolkit/SpokenText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,6 +141,7 @@ struct CasCorrection {
     std::vector<float> r;
     std::u16string bonneReponse;
     std::vector<std::u16string> lignes;
+    std::u16string dessin;  // the picture in words
 };
 
 TEST_F(Activite8Test, TheCorrectionReadsTheSumOnAThermometer)
@@ -147,25 +153,33 @@ TEST_F(Activite8Test, TheCorrectionReadsTheSumOnAThermometer)
          {u"Pour calculer  – 5 + 12   tu peux utiliser “le thermomètre” :", m + u"• Il fait – 5 °C ",
           m + u"• La température monte de 12 °C ", m + u"• Donc elle passe à  7 °C. ",
           u"Pour calculer  – 5 + 12   tu peux aussi utiliser “l'ascenseur” :",
-          u"               Observe le dessin ci-contre."}},
+          u"               Observe le dessin ci-contre."},
+         u"Sur le dessin, l'ascenseur part de 0 et descend de 5 jusqu'à – 5. Puis il monte de 12 jusqu'à + 7. "
+         u"La troisième flèche va de 0 à + 7 directement."},
         {Tirage(5, 12, MoinsAMoinsB),
          u"– 5 – 12 = – 17",
          {u"Pour calculer  – 5 – 12   tu peux utiliser “le thermomètre” :", m + u"• Il fait – 5 °C ",
           m + u"• La température baisse de 12 °C ", m + u"• Donc elle passe à  – 17 °C. ",
           u"Pour calculer  – 5 – 12   tu peux aussi utiliser “l'ascenseur” :",
-          u"               Observe le dessin ci-contre."}},
+          u"               Observe le dessin ci-contre."},
+         u"Sur le dessin, l'ascenseur part de 0 et descend de 5 jusqu'à – 5. Puis il descend de 12 jusqu'à – 17. "
+         u"La troisième flèche va de 0 à – 17 directement."},
         {Tirage(5, 12, AMoinsB),
          u"5 – 12 = – 7",
          {u"Pour calculer  5 – 12   tu peux utiliser “le thermomètre” :", m + u"• Il fait 5 °C ",
           m + u"• La température baisse de 12 °C ", m + u"• Donc elle passe à  – 7 °C. ",
           u"Pour calculer  5 – 12   tu peux aussi utiliser “l'ascenseur” :",
-          u"               Observe le dessin ci-contre."}},
+          u"               Observe le dessin ci-contre."},
+         u"Sur le dessin, l'ascenseur part de 0 et monte de 5 jusqu'à + 5. Puis il descend de 12 jusqu'à – 7. "
+         u"La troisième flèche va de 0 à – 7 directement."},
         {Tirage(5, 12, APlusB),
          u"5 + 12 = 17",
          {u"Pour calculer  5 + 12   tu peux utiliser “le thermomètre” :", m + u"• Il fait 5 °C ",
           m + u"• La température monte de 12 °C ", m + u"• Donc elle passe à  17 °C. ",
           u"Pour calculer  5 + 12   tu peux aussi utiliser “l'ascenseur” :",
-          u"               Observe le dessin ci-contre."}},
+          u"               Observe le dessin ci-contre."},
+         u"Sur le dessin, l'ascenseur part de 0 et monte de 5 jusqu'à + 5. Puis il monte de 12 jusqu'à + 17. "
+         u"La troisième flèche va de 0 à + 17 directement."},
     };
     for (const CasCorrection& c : cas) {
         SCOPED_TRACE(testing::Message() << "r = " << c.r[2]);
@@ -179,6 +193,11 @@ TEST_F(Activite8Test, TheCorrectionReadsTheSumOnAThermometer)
         EXPECT_TRUE(F.Dessin.IsShown());
         EXPECT_FALSE(F.Dessin.KeptDrawing());
         EXPECT_EQ(F.Dessin.DrawnLines().size(), 12u);
+        EXPECT_EQ(F.Dessin.AccessibleName(), c.dessin);
+        // A pupil who listens hears the picture after the correction that points to it.
+        const QString entendu = QAccessible::queryAccessibleInterface(F.Faux.Widget())->text(QAccessible::Name);
+        EXPECT_TRUE(entendu.endsWith(QString::fromStdU16String(toolkit::SpokenText(c.dessin))))
+            << entendu.toStdString();
     }
     // The next question hides the picture.
     Prevoit(Tirage(3, 1, APlusB));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -448,18 +450,66 @@ TEST(DrillWindow, TheQuestionAreaTakesTheFocusBackInTheSeriesThatSaySo)
     }
 }
 
-TEST(DrillWindow, TheAreaThatKeepsTheFocusHasItAgainAfterBeingHiddenBetweenQuestions)
+// What a screen reader is told by the control that has the focus.
+QString NomDuFocus()
 {
+    QWidget* focus = QApplication::focusWidget();
+    QAccessibleInterface* a = focus == nullptr ? nullptr : QAccessible::queryAccessibleInterface(focus);
+    return a == nullptr ? QString() : a->text(QAccessible::Name);
+}
+
+TEST(DrillWindow, EveryQuestionOfTheTimedRunTakesTheFocusOnAnotherControlThanTheLastOne)
+{
+    // A screen reader speaks what takes the focus, and not again what it last heard of,
+    // though the area went out of sight and came back in between.
     FenetreDeTest test(Pivra::Pivra5_10::Reglages);
     Pivra::Form1& f = test.fenetre;
     ASSERT_NE(FenetreActive(f), nullptr);
-    EXPECT_TRUE(f.Picture1.HasFocus());
+    // The example is said on the start text, which Enter presses.
+    EXPECT_TRUE(f.Label6.HasFocus());
+    EXPECT_TRUE(NomDuFocus().startsWith(QStringLiteral("Relatifs 10, addition à trou. Exemple.")));
+    EXPECT_TRUE(NomDuFocus().endsWith(QStringLiteral("Clique ici pour commencer. Taper C pour une exécution en temps libre")));
+    // Without a screen reader, the start stays a click: Enter and Space do nothing.
+    ASSERT_FALSE(QAccessible::isActive());
+    QTest::keyClick(f.Label6.Widget(), Qt::Key_Return);
+    QTest::keyClick(f.Label6.Widget(), Qt::Key_Space);
+    EXPECT_EQ(f.NumQuestion, 0);
+    EXPECT_TRUE(f.Label6.IsShown());
     f.Label5.Click();
-    test.Ticks(16);
-    ASSERT_FALSE(f.Picture1.IsShown());
-    test.Ticks(2);
-    ASSERT_TRUE(f.Picture1.IsShown());
-    EXPECT_TRUE(f.Picture1.HasFocus());
+    QWidget* avant = QApplication::focusWidget();
+    EXPECT_TRUE(avant == f.Picture1.Widget() || avant == f.Label2.Widget());
+    EXPECT_TRUE(NomDuFocus().startsWith(QStringLiteral("Question numéro 1. "))) << NomDuFocus().toStdString();
+    for (int question = 2; question <= 4; ++question) {
+        test.Ticks(16);
+        ASSERT_FALSE(f.Picture1.IsShown());
+        test.Ticks(2);
+        ASSERT_TRUE(f.Picture1.IsShown());
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == f.Picture1.Widget() || focus == f.Label2.Widget());
+        EXPECT_NE(focus, avant) << question;
+        EXPECT_TRUE(NomDuFocus().startsWith(QStringLiteral("Question numéro %1. ").arg(question)))
+            << NomDuFocus().toStdString();
+        avant = focus;
+    }
+}
+
+TEST(DrillWindow, TheExampleSaysWhatItsRedPartIsAndTheBracketsWhereTheyCount)
+{
+    struct Cas {
+        const Pivra::Serie* serie;
+        const char* entendu;
+    };
+    const Cas table[] = {
+        {&Pivra::Pivra5_10::Reglages, "4 moins 7 égale moins 3. Le terme manquant, en rouge, est moins 7. Tu auras"},
+        {&Pivra::Pivra5_05::Reglages,
+         "parenthèse ouvrante plus 4 parenthèse fermante plus parenthèse ouvrante moins 5 parenthèse fermante égale "
+         "4 moins 5. Écrite le plus simplement possible, elle donne 4 moins 5. Tu auras"},
+    };
+    for (const Cas& c : table) {
+        FenetreDeTest test(*c.serie);
+        ASSERT_NE(FenetreActive(test.fenetre), nullptr);
+        EXPECT_TRUE(NomDuFocus().contains(QString::fromUtf8(c.entendu))) << NomDuFocus().toStdString();
+    }
 }
 
 }  // namespace

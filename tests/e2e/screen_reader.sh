@@ -39,7 +39,7 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 read_aloud Tobrel5 "^list item${tab}\(1\) Somme de deux nombres décimaux$" || fail "the menu is not a list of items"
 grep -q "^list${tab}Choisis une activité ou tape Echap pour quitter$" "$texts" || fail "the menu's list has no name"
 xdotool key --window "$window" 1
-read_aloud Tobrel5 "^label${tab}Calcule la somme de ces deux nombres décimaux :$" || fail "the statement is not read"
+read_aloud Tobrel5 "^filler${tab}Calcule la somme de ces deux nombres décimaux :$" || fail "the statement is not read"
 sleep 0.5
 xdotool type --window "$window" 23
 read_aloud Tobrel5 "^text${tab}23$" || fail "the answer typed is not read"
@@ -48,12 +48,12 @@ tobrel_stop_program
 tobrel_launch "$drill"
 tobrel_wait_window "Pivra" >/dev/null || fail "no window captioned 'Pivra'"
 name=$(basename "$drill")
-read_aloud "$name" "^panel${tab}\(\+4\)\+\(–5\)=4–5$" || fail "the drill's example is not read"
+read_aloud "$name" "^filler${tab}\(\+4\)\+\(–5\)=4–5$" || fail "the drill's example is not read"
 start="Tu auras 20 secondes pour répondre à chacune des 8 questions de cette série. Clique ici pour commencer."
 grep -q "^push button${tab}" "$texts" || fail "the start text is not a button"
 /usr/bin/python3 "$here/atspi_texts.py" "$name" --press "$start" || fail "the start button has no press action"
-read_aloud "$name" "^label${tab}Question n°1$" || fail "pressing the start button does not start the run"
-read_aloud "$name" "^panel${tab}\(–3\)\+\(\+7\)=\?$" || fail "the first question is not shown after the press"
+read_aloud "$name" "^filler${tab}Question n°1$" || fail "pressing the start button does not start the run"
+read_aloud "$name" "^filler${tab}\(–3\)\+\(\+7\)=\?$" || fail "the first question is not shown after the press"
 tobrel_stop_program
 rm -f "$texts"
 echo "PASS: the menu is a list, the typed answer and a drill's question are read, and the start button's press starts the run, through AT-SPI"

@@ -48,15 +48,16 @@ orca_session_start() {
   fi
   export LOCPATH=$ORCA_DIR/locale LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 LANGUAGE=fr
   ORCA_LOG=$ORCA_DIR/log/speech-dispatcher.log
-  # The dummy module speaks through an audio output that must open: libao's, which falls
-  # back to its null device when there is no sound card.
-  cat >"$ORCA_DIR/conf/speechd.conf" <<CONF
-LogLevel 5
-LogDir "$ORCA_DIR/log"
-AddModule "dummy" "sd_dummy" ""
-DefaultModule dummy
-AudioOutputMethod "libao"
-CONF
+  # Debian's own speech set-up, symbol files and all, as a pupil's computer has it: only the
+  # log (its level and folder) and the audio output change. The audio output is libao's,
+  # which falls back to its null device when there is no sound card.
+  [ -f /etc/speech-dispatcher/speechd.conf ] ||
+    { echo "speech-dispatcher's configuration /etc/speech-dispatcher is needed"; exit 77; }
+  cp -r /etc/speech-dispatcher/. "$ORCA_DIR/conf/"
+  sed -i -E -e 's|^[[:space:]]*LogLevel[[:space:]].*|LogLevel 5|' \
+    -e "s|^[[:space:]]*LogDir[[:space:]].*|LogDir \"$ORCA_DIR/log\"|" \
+    -e '/^[[:space:]]*AudioOutputMethod[[:space:]]/d' "$ORCA_DIR/conf/speechd.conf"
+  echo 'AudioOutputMethod "libao"' >>"$ORCA_DIR/conf/speechd.conf"
   export SPEECHD_ADDRESS="unix_socket:$ORCA_DIR/run/speechd.sock"
   speech-dispatcher -s -t 0 -C "$ORCA_DIR/conf" -L "$ORCA_DIR/log" -l 5 -c unix_socket \
     -S "$ORCA_DIR/run/speechd.sock" >"$ORCA_DIR/log/speechd.out" 2>&1 &
@@ -113,6 +114,10 @@ orca_launch_heard() {
 
 orca_session_stop() {
   kill ${pid:-} 2>/dev/null || true
+  # TOBREL_KEEP_LOGS=DIR keeps what was spoken for reading, as the servers' logs are kept.
+  if [ -n "${TOBREL_KEEP_LOGS:-}" ] && [ -n "${ORCA_DIR:-}" ]; then
+    mkdir -p "$TOBREL_KEEP_LOGS/orca" && cp -r "$ORCA_DIR/log/." "$TOBREL_KEEP_LOGS/orca/" 2>/dev/null
+  fi
   # Orca may not answer a signal while it waits on a call: it is given a few seconds.
   if [ -n "${ORCA_PID:-}" ] && kill "$ORCA_PID" 2>/dev/null; then
     orca_wait 5 '! kill -0 "$ORCA_PID" 2>/dev/null' || kill -9 "$ORCA_PID" 2>/dev/null || true

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a pupil who only listens hears from the real Orca, in French, under a window manager:
-# Tobrel5's menu and a move in it, a question of activity 1 with the digit typed, the wrong
-# answer with the good one and its correction, the instruction that follows and the next
-# question; a drill's example and its first two questions. Read from what Orca sends to
-# speech-dispatcher, whose output module makes no sound.
+# Tobrel5's menu and a move in it, a question of activity 1 with digits typed and rubbed out,
+# the wrong answer with the good one and its correction, the instruction that follows and the
+# next question; the teacher's panel; a drill's example and its first two questions. Read
+# from what Debian's own speech-dispatcher set-up gives its voice, which makes no sound.
 # Usage: orca_speaks.sh TOBREL5 PIVRA5_10
 set -uo pipefail
 tobrel=$1
@@ -22,8 +22,11 @@ TOBREL_WM=openbox tobrel_start_xvfb 1024x768x24 || exit 1
 orca_session_start "$work"
 trap 'orca_session_stop; rm -rf "$work"' EXIT
 
-# Words, never the signs a French voice reads wrongly or not at all.
-symbols='[=×–−÷%/]'
+# Words, never the signs a French voice reads wrongly or not at all, nor what Debian's symbol
+# files make of the marks it would read aloud, nor a decimal split at its comma.
+symbols='[=×–−÷%/:;]|deux points|point virgule|[0-9] ?,[0-9]|tableau de bord|étiquette'
+# A decimal as the voice is given it.
+number='[0-9]+( virgule [0-9]+)?'
 words_only() {
   if grep -qE "$symbols" <<<"$heard"; then
     echo "FAIL: spoken with signs instead of words: $heard"
@@ -40,29 +43,74 @@ xdotool key --window "$window" Up
 orca_expect "^1 Somme de deux nombres décimaux" "moving up the menu does not speak the activity"
 
 xdotool key --window "$window" 1
-orca_expect "^Calcule la somme de ces deux nombres décimaux : [0-9,]+ plus [0-9,]+ égale, réponse" \
+orca_expect "^Calcule la somme de ces deux nombres décimaux, $number plus $number égale, réponse" \
   "the statement and the question are not spoken"
 words_only
 question=$heard
+# With NumLock on, the keypad's digits are no review commands of Orca: they reach the answer.
+# The key is named by its first keysym, so that xdotool sends it as it is, under the lock.
+xdotool key Num_Lock
+xdotool key --window "$window" KP_End
+orca_expect "^1$" "the keypad's digit typed with NumLock on is not echoed"
+tobrel_wait_for "the keypad's digit in the answer" 20 \
+  bash -c "/usr/bin/python3 '$ORCA_HERE/../e2e/atspi_texts.py' Tobrel5 | grep -q '^text'$'\t''1$'" ||
+  fail "the keypad's digit typed with NumLock on does not reach the answer"
+xdotool key Num_Lock
+# Backspace says what it rubbed out, not what is left nor what was there.
+xdotool key --window "$window" 2
+orca_expect "^2$" "the second digit typed is not echoed"
+xdotool key --window "$window" BackSpace
+orca_expect "^(2|12)$" "Backspace says nothing"
+[ "$heard" = 2 ] || fail "Backspace says '$heard' instead of the digit it rubbed out, 2"
+xdotool key --window "$window" BackSpace
+orca_expect "^(1|12)$" "the second Backspace says nothing"
+[ "$heard" = 1 ] || fail "the second Backspace says '$heard' instead of 1"
 # A sum of two of these decimals is never 9: the answer is wrong.
 xdotool key --window "$window" 9
 orca_expect "^9$" "the digit typed is not echoed"
 xdotool key --window "$window" Return
-orca_expect "^Tu n'as pas donné la bonne réponse : [0-9,]+ plus [0-9,]+ égale [0-9,]+\. Pour trouver la réponse, tu peux compter en (dixièmes|centièmes)\..* La bonne réponse est donc [0-9,]+" \
+orca_expect "^Tu n'as pas donné la bonne réponse, $number plus $number égale $number\. Pour trouver la réponse, tu peux compter en (dixièmes|centièmes)\..* La bonne réponse est donc $number\.?$" \
   "the verdict, the good answer and the correction are not spoken"
 words_only
-terms=$(sed -E 's/.*: ([0-9,]+ plus [0-9,]+) égale.*/\1/' <<<"$question")
-grep -qF ": $terms égale " <<<"$heard" || fail "the good answer is not the question's: $heard"
-orca_expect "^Tape la barre d'espace pour passer à la question suivante" "the instruction for going on is not spoken"
+terms=$(sed -E 's/.*, ([0-9]+( virgule [0-9]+)? plus [0-9]+( virgule [0-9]+)?) égale.*/\1/' <<<"$question")
+grep -qF ", $terms égale " <<<"$heard" || fail "the good answer is not the question's: $heard"
+orca_expect "^Tape la barre d'espace pour passer à la question suivante\.?$" "the instruction for going on is not spoken"
 xdotool key --window "$window" space
-orca_expect "^Calcule la somme de ces deux nombres décimaux : [0-9,]+ plus [0-9,]+ égale, réponse" \
+orca_expect "^Calcule la somme de ces deux nombres décimaux, $number plus $number égale, réponse" \
   "the next question is not spoken"
 words_only
 kill "$pid"
 wait "$pid" 2>/dev/null
 
+# The teacher's panel: its title and every value on opening, then what each button did.
+orca_launch_heard "Tobrel 5e" "^Tobrel 5e" "$tobrel"
+orca_expect "^1 Somme de deux nombres décimaux" "the menu is not spoken"
+xdotool key --window "$window" ctrl+p
+orca_expect "^Nombre de bonnes réponses demandées\. 1 Somme de deux décimaux, 10\. 2 Tables de multiplication, 10\. .*9 Calculs numériques, 16\.?$" \
+  "the panel's title and values are not spoken on opening"
+words_only
+/usr/bin/python3 "$ORCA_HERE/../e2e/atspi_texts.py" Tobrel5 --press "Par défaut" || fail "the panel has no button Par défaut"
+orca_expect "^Valeurs par défaut\. 1 Somme de deux décimaux, 10\." "the button Par défaut is not confirmed"
+/usr/bin/python3 "$ORCA_HERE/../e2e/atspi_texts.py" Tobrel5 --press "Modifier" || fail "the panel has no button Modifier"
+orca_expect "^Modification, choisis l'activité dans la liste, puis écris sa nouvelle valeur" "the button Modifier is not confirmed"
+# Tab goes to the list of activities; Down chooses the first, and the value box says it.
+for _ in 1 2 3 4 5 6; do
+  xdotool key --window "$window" Tab
+  orca_wait_spoken 10 "^Activité liste déroulante" && break
+done
+[[ "$heard" == Activité* ]] || fail "Tab does not reach the list of activities"
+xdotool key --window "$window" Down
+orca_expect "^1 Somme de deux décimaux, valeur 10, nouvelle valeur entre 8 et 40" \
+  "the value box does not say the activity, its value and its limits"
+xdotool key --window "$window" BackSpace BackSpace 2 0
+orca_expect "^0$" "the digit typed in the value box is not echoed"
+xdotool key --window "$window" Return
+orca_expect "^Enregistré\. 1 Somme de deux décimaux, 20\. 2 Tables de multiplication, 10\." "OK is not confirmed with the new value"
+kill "$pid"
+wait "$pid" 2>/dev/null
+
 orca_launch_heard "Pivra" "^Pivra" "$drill"
-orca_expect "^Relatifs 10 : addition à trou\. Exemple\. Indique la valeur du terme manquant de cette somme\. 4 moins 7 égale moins 3\. Tu auras 15 secondes pour répondre à chacune des 15 questions de cette série\. Clique ici pour commencer\. Taper C pour une exécution en temps libre" \
+orca_expect "^Relatifs 10, addition à trou\. Exemple\. Indique la valeur du terme manquant de cette somme\. 4 moins 7 égale moins 3\. Le terme manquant, en rouge, est moins 7\. Tu auras 15 secondes pour répondre à chacune des 15 questions de cette série\. Clique ici pour commencer\. Taper C pour une exécution en temps libre" \
   "the drill's example, its instruction and its start text are not spoken"
 words_only
 xdotool key --window "$window" c
@@ -75,4 +123,4 @@ orca_expect "^Question numéro 2\. Indique la valeur du terme manquant de cette 
   "the drill's next question is not spoken"
 kill "$pid"
 wait "$pid" 2>/dev/null
-echo "PASS: Orca speaks the menu, the question, the digit typed, the verdict with its correction, the instruction, the next question and a drill's example and questions, in words"
+echo "PASS: Orca speaks the menu, the question, the digits typed and rubbed out, the verdict with its correction, the instruction, the next question, the teacher's panel and a drill's example and questions, in words"

@@ -65,7 +65,7 @@ TEST_F(Annonces, APupilWhoListensHearsTheMenuTheQuestionsTheVerdictsAndTheAssess
 
     F.EtiMenu[0].SetTag(u"2");
     Tape(Touche(49));
-    const std::string question("Calcule la somme de ces deux nombres décimaux : 2 plus 3 égale, réponse");
+    const std::string question("Calcule la somme de ces deux nombres décimaux, 2 plus 3 égale, réponse");
     Entendu e = Focus();
     EXPECT_EQ(e.controle, &F.ReponseBox);
     EXPECT_EQ(e.role, QAccessible::EditableText);
@@ -74,7 +74,7 @@ TEST_F(Annonces, APupilWhoListensHearsTheMenuTheQuestionsTheVerdictsAndTheAssess
     Repond(u"7");
     e = Focus();
     EXPECT_EQ(e.controle, &F.Faux);
-    EXPECT_EQ(e.nom, std::string("Tu n'as pas donné la bonne réponse : 2 plus 3 égale 5. La bonne réponse est 5"));
+    EXPECT_EQ(e.nom, std::string("Tu n'as pas donné la bonne réponse, 2 plus 3 égale 5. La bonne réponse est 5"));
     Attends(4);
     EXPECT_EQ(Focus().controle, &F.Label2);
     EXPECT_EQ(Focus().nom, std::string("Tape la barre d'espace pour passer à la question suivante"));
@@ -84,7 +84,7 @@ TEST_F(Annonces, APupilWhoListensHearsTheMenuTheQuestionsTheVerdictsAndTheAssess
     entendus.clear();
     Attends(60);  // the time runs out
     ASSERT_EQ(entendus.size(), 2u);
-    EXPECT_EQ(entendus[0], "Tu n'as pas répondu à temps. Voici la réponse : 2 plus 3 égale 5. La bonne réponse est 5");
+    EXPECT_EQ(entendus[0], "Tu n'as pas répondu à temps. Voici la réponse, 2 plus 3 égale 5. La bonne réponse est 5");
     EXPECT_EQ(entendus[1], "Tape la barre d'espace pour passer à la question suivante");
     Tape(Touche(vk::Space));
 
@@ -101,7 +101,7 @@ TEST_F(Annonces, APupilWhoListensHearsTheMenuTheQuestionsTheVerdictsAndTheAssess
     // Nothing that went out of sight kept the focus, and no control it passed through
     // keeps the name of its announcement.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(F.Faux.Widget())->text(QAccessible::Name).toStdString(),
-              std::string("Tu n'as pas répondu à temps. Voici la réponse :"));
+              std::string("Tu n'as pas répondu à temps. Voici la réponse,"));
 }
 
 TEST_F(Annonces, ThePraiseIsSpokenWhenItAppears)

@@ -38,8 +38,11 @@ protected:
 TEST_F(AccessibilityTest, ALabelIsReadByItsCaptionAsItChanges)
 {
     Label label(form, u"Calcule la somme :");
-    EXPECT_EQ(Lire(label).role, QAccessible::StaticText);
-    EXPECT_EQ(Lire(label).name, QStringLiteral("Calcule la somme :"));
+    // Read with no role word after it: a filler, whose name a screen reader says as it is.
+    EXPECT_EQ(Lire(label).role, QAccessible::Client);
+    // Its name is what a voice is given: the colon is a pause, not "deux points".
+    EXPECT_EQ(Lire(label).name, QStringLiteral("Calcule la somme,"));
+    EXPECT_EQ(Lire(label).text, QStringLiteral("Calcule la somme :"));
     label.SetCaption(u"Bravo !\rTu as trouvé");
     EXPECT_EQ(Lire(label).name, QStringLiteral("Bravo !\nTu as trouvé"));
     EXPECT_EQ(Lire(label).text, QStringLiteral("Bravo !\nTu as trouvé"));
@@ -53,9 +56,9 @@ TEST_F(AccessibilityTest, ADrawingBoxIsReadByWhatWasPrintedIntoItLineByLine)
     box.Print(u"2,1 ");
     box.PrintLine(u"c'est 210 centièmes");
     box.Print(u"La bonne réponse est donc 2,16");
-    EXPECT_EQ(Lire(box).role, QAccessible::Pane);
+    EXPECT_EQ(Lire(box).role, QAccessible::Client);
     EXPECT_EQ(Lire(box).text, QStringLiteral("2,1 c'est 210 centièmes\nLa bonne réponse est donc 2,16"));
-    EXPECT_EQ(Lire(box).name, Lire(box).text);
+    EXPECT_EQ(Lire(box).name, QStringLiteral("2 virgule 1 c'est 210 centièmes\nLa bonne réponse est donc 2 virgule 16"));
     box.Clear();
     EXPECT_EQ(Lire(box).text, QString());
 }

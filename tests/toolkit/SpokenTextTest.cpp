@@ -36,7 +36,8 @@ struct Cas {
 // What the programs show, and what a French synthesiser must be given for it.
 const Cas Table[] = {
     // Signs of a calculation.
-    {u"0,16 + 2,1 =", u"0,16 plus 2,1 égale"},
+    {u"0,16 + 2,1 =", u"0 virgule 16 plus 2 virgule 1 égale"},
+    {u"-0,5+x=9", u"moins 0 virgule 5 plus x égale 9"},
     {u"7 × 8 = 56", u"7 fois 8 égale 56"},
     {u"4–7=–3", u"4 moins 7 égale moins 3"},
     {u"– 5 + 12 =", u"moins 5 plus 12 égale"},
@@ -70,11 +71,17 @@ const Cas Table[] = {
     {u"Elle baisse de 1 °C, puis de 11 °C.", u"Elle baisse de 1 degré, puis de 11 degrés."},
     {u"un mot – un autre", u"un mot, un autre"},
     // Marks that are only drawn.
-    {u"•  0,16  c'est 16 centièmes", u"0,16 c'est 16 centièmes"},
+    {u"•  0,16  c'est 16 centièmes", u"0 virgule 16 c'est 16 centièmes"},
     {u"“16 centièmes” + “210 centièmes” = “226 centièmes”",
      u"16 centièmes plus 210 centièmes égale 226 centièmes"},
     {u". . . .", u""},
     {u"Bravo !\rTu as trouvé", u"Bravo !\nTu as trouvé"},
+    // Marks a voice would read aloud ("deux points", "point virgule") are pauses; a comma
+    // between words stays one.
+    {u"Voici la réponse : 3,2", u"Voici la réponse, 3 virgule 2"},
+    {u"Calcule ces sommes ; vite", u"Calcule ces sommes, vite"},
+    {u"Exemple:", u"Exemple,"},
+    {u"Il fait 2,1 °C, puis 1 °C.", u"Il fait 2 virgule 1 degrés, puis 1 degré."},
 };
 
 TEST(SpokenTextTest, SignsAndMarksBecomeWordsAFrenchVoiceReads)
@@ -82,12 +89,25 @@ TEST(SpokenTextTest, SignsAndMarksBecomeWordsAFrenchVoiceReads)
     for (const Cas& c : Table) EXPECT_EQ(Utf8(SpokenText(c.shown)), Utf8(c.spoken)) << Utf8(c.shown);
 }
 
+TEST(SpokenTextTest, BracketsAroundRelativeNumbersAreSaidWhereTheyAreWhatIsWorkedOn)
+{
+    const char16_t* dits = u"parenthèse ouvrante plus 4 parenthèse fermante plus parenthèse ouvrante moins 5 "
+                           u"parenthèse fermante égale 4 moins 5";
+    EXPECT_EQ(Utf8(SpokenText(u"(+4)+(–5)=4–5", toolkit::Brackets::Said)), Utf8(dits));
+    EXPECT_EQ(Utf8(SpokenSentences({u"(+4)+(–5)=4–5"}, toolkit::Brackets::Said)), Utf8(dits));
+    // Words between brackets stay words said aside.
+    EXPECT_EQ(Utf8(SpokenText(u"(1) Somme", toolkit::Brackets::Said)), "1 Somme");
+}
+
 TEST(SpokenTextTest, SentencesAreReadInOrderEachLineASentence)
 {
     EXPECT_EQ(Utf8(SpokenSentences({u"Tu n'as pas donné la bonne réponse :", u"0,16 + 2,1 = 2,26",
                                     u"Pour trouver la réponse\rtu peux compter", u"", u"Tape la barre d'espace"})),
-              Utf8(u"Tu n'as pas donné la bonne réponse : 0,16 plus 2,1 égale 2,26. Pour trouver la réponse. "
-                   u"tu peux compter. Tape la barre d'espace"));
+              Utf8(u"Tu n'as pas donné la bonne réponse, 0 virgule 16 plus 2 virgule 1 égale 2 virgule 26. "
+                   u"Pour trouver la réponse tu peux compter. Tape la barre d'espace"));
+    // A line that starts in capitals or with a number is a sentence of its own.
+    EXPECT_EQ(Utf8(SpokenSentences({u"Bravo\rTu as trouvé\r12 c'est juste"})),
+              Utf8(u"Bravo. Tu as trouvé. 12 c'est juste"));
     EXPECT_EQ(Utf8(SpokenSentences({u"Très Bien. C'est juste, on continue !", u"Question n°2"})),
               Utf8(u"Très Bien. C'est juste, on continue ! Question numéro 2"));
     EXPECT_EQ(Utf8(SpokenSentences({u"", u". . . ."})), "");

@@ -5,9 +5,10 @@
 // keyboard, its correction, space, Escape back to the menu, the teacher's panel, the page's
 // size followed, the end on Escape; every digit, the comma, the point and the keypad typed on a
 // French and an American keyboard, Shift let go before the key or after it; Pivra5_05's
-// example; nothing stored, nothing asked of another address. In Chromium also: a tablet (touch,
-// no keyboard) playing activity 2 to its assessment and a drill to its end by taps on the
-// page's keypad alone, and a reload with the server stopped. Screens are read as the desktop
+// example; what a browser's screen reader is told (the live regions, the page's title and the
+// program's name); nothing stored, nothing asked of another address. In Chromium also: a
+// tablet (touch, no keyboard) playing activity 2 to its assessment and a drill to its end by
+// taps on the page's keypad alone, and a reload with the server stopped. Screens are read as the desktop
 // end-to-end tests read them: pictures compared by checksum, and tesseract for the few words
 // that must be there.
 // Usage: node plays.mjs BASE_URL SHOTS_DIR [chromium|firefox] [SITE SERVE_PY]
@@ -250,6 +251,23 @@ async function typedEverywayAlike(page) {
   check(await becomes(page, empty, "erased@"), "the answer empty again");
 }
 
+// What a browser's screen reader is told: the text of the polite or the urgent live region,
+// once it matches (up to 10 s).
+async function announced(page, urgent, pattern) {
+  const id = urgent ? "tobrel-alerte" : "tobrel-annonce";
+  try {
+    await page.waitForFunction((id, source) => {
+      const region = document.getElementById(id);
+      return region !== null && new RegExp(source).test(region.textContent);
+    }, { timeout: 10000 }, id, pattern.source);
+    return true;
+  } catch {
+    const text = await page.evaluate((id) => document.getElementById(id)?.textContent ?? "(no region)", id);
+    console.log(`  ${id} holds: ${text}`);
+    return false;
+  }
+}
+
 // The index: the nine programs with the titles of their menu entries.
 {
   const page = await open("index");
@@ -277,6 +295,14 @@ async function typedEverywayAlike(page) {
   await firstFrame(page, "first");
   const read = await words(page, "menu-words");
   check(/Somme de deux nombres/.test(read) && /Calculs num/.test(read), `the menu shows its activities (read: ${read.slice(0, 80)}…)`);
+  check(await announced(page, false, /^1 Somme de deux nombres décimaux$/), "the menu's activity is announced to a screen reader");
+  const tree = await page.accessibility.snapshot({ interestingOnly: true });
+  const names = [];
+  const walk = (node) => { if (node.name) names.push(`${node.role}:${node.name}`); (node.children ?? []).forEach(walk); };
+  walk(tree);
+  check(names.includes("RootWebArea:Tobrel 5e") && names.some((n) => /^(application|Application):Tobrel 5e$/.test(n)) &&
+    names.some((n) => /^status:/.test(n) || /1 Somme de deux nombres décimaux/.test(n)),
+    `the page's title, the program's name and its live region are in the accessibility tree (${names.join(" | ")})`);
 
   // A click on the page keeps the keys going to the program, and so does a moment without
   // the focus.
@@ -301,6 +327,8 @@ async function typedEverywayAlike(page) {
   const started1 = await changedFrom(page, menu, "started");
   check(started1 !== menu, "the key of 1 on a French keyboard starts activity 1");
   const question = await settled(page, "question@");
+  check(await announced(page, false, /^Calcule la somme de ces deux nombres décimaux, [0-9]+( virgule [0-9]+)? plus [0-9]+( virgule [0-9]+)? égale, réponse$/),
+    "the question is announced politely, in words");
   // Pause stops the question's clock, for the time the keys below take.
   await frKey(page, "Pause", "Pause");
 
@@ -332,6 +360,8 @@ async function typedEverywayAlike(page) {
   const correction = await changedFrom(page, comma, "correction@");
   const said = await readUntil(page, "correction-words", [/bonne r.ponse/, /compter en (dixi|centi)/]);
   check(said.ok, `the wrong answer gets its correction (read: ${said.text.slice(0, 100)}…)`);
+  check(await announced(page, true, /^Tu n'as pas donné la bonne réponse, .* La bonne réponse est donc [0-9]+( virgule [0-9]+)?\.?$/),
+    "the verdict and its correction are announced urgently");
 
   // Space gives the next question once the correction has been shown four seconds; on a
   // slow machine the first press may still fall within them.
@@ -381,6 +411,8 @@ async function typedEverywayAlike(page) {
   const example = await firstFrame(page, "pivra-example");
   const read = await words(page, "pivra-words");
   check(/Relatifs|relatifs|Exemple|exemple/.test(read), `Pivra5_05 shows its example (read: ${read.slice(0, 80)}…)`);
+  check(await announced(page, false, /^Relatifs 5, Simplification d'écriture\. Exemple\. .*parenthèse ouvrante plus 4 parenthèse fermante/),
+    "Pivra5_05's example is announced with its brackets");
   await frKey(page, "c", "KeyC");
   check(await changedFrom(page, example, "pivra-question") !== example, "C starts the series");
   await page.close();

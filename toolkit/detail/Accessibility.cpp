@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "toolkit/DrawingBox.h"
 #include "toolkit/Label.h"
 #include "toolkit/SpokenText.h"
+#include "toolkit/detail/PageSpeech.h"
 #include "toolkit/detail/QtBridge.h"
 #include "toolkit/detail/Widgets.h"
 
@@ -46,7 +48,9 @@ public:
             case AccessibleRole::Automatic: break;
             }
         }
-        return QAccessibleWidget::role();
+        // Text to be read, with no role word after it: Orca names a label ("étiquette") or a
+        // panel ("tableau de bord") after every sentence, and passes over a label's new name.
+        return QAccessible::Client;
     }
 
     QAccessible::State state() const override
@@ -68,6 +72,9 @@ public:
             const Control* control = Control::FromWidget(widget());
             return control == nullptr ? QString() : ToQString(control->SpokenText());
         }
+        // An announcement says all there is to say: the tooltip that a screen reader would
+        // read after it is in it already, or not meant for that moment.
+        if (t == QAccessible::Description && IsAnnouncing(widget())) return {};
         return QAccessibleWidget::text(t);
     }
 
@@ -130,7 +137,11 @@ QAccessibleInterface* Describe(const QString&, QObject* object)
 
 }  // namespace
 
-void InstallAccessibility() { QAccessible::installFactory(Describe); }
+void InstallAccessibility()
+{
+    QAccessible::installFactory(Describe);
+    PreparePageSpeech();
+}
 
 void NotifyTextChanged(QWidget* widget)
 {
@@ -151,8 +162,22 @@ void KeepOutOfFocusChain(QWidget* widget, bool out)
     }
 }
 
-void Announce(QWidget* widget, const QString& spoken)
+namespace {
+// The widget that took the keyboard focus last: the one a screen reader believes has it, even
+// when the focus has gone nowhere since (its widget hidden).
+QPointer<QWidget> lastFocused;
+}  // namespace
+
+void NoteFocus(QWidget* now)
 {
+    if (now != nullptr) lastFocused = now;
+}
+
+bool TookTheFocusLast(const QWidget* widget) { return widget != nullptr && widget == lastFocused; }
+
+void Announce(QWidget* widget, const QString& spoken, bool urgent)
+{
+    SayOnPage(widget, spoken, urgent);
     widget->setProperty(AnnouncingProperty, true);
     if (widget->accessibleName() != spoken) widget->setAccessibleName(spoken);
     widget->setFocus(Qt::OtherFocusReason);
@@ -167,6 +192,17 @@ void EndAnnouncement(QWidget* widget)
     const Control* control = Control::FromWidget(widget);
     const bool own = control != nullptr && control->Widget() == widget;
     widget->setAccessibleName(own ? ToQString(SpokenText(control->AccessibleName())) : QString());
+}
+
+bool PressByKey(QWidget* focused, int qtKey)
+{
+    if (focused == nullptr || !QAccessible::isActive()) return false;
+    if (qtKey != Qt::Key_Return && qtKey != Qt::Key_Enter && qtKey != Qt::Key_Space) return false;
+    Control* control = Control::FromWidget(focused);
+    if (control == nullptr || control->Widget() != focused || dynamic_cast<LabelWidget*>(focused) == nullptr) return false;
+    if (control->GetAccessibleRole() != AccessibleRole::Button || !focused->isVisible()) return false;
+    control->Click();
+    return true;
 }
 
 bool OnScreen(const QWidget* widget)

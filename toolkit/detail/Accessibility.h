@@ -25,11 +25,23 @@ void NotifyTextChanged(QWidget* widget);
 // A widget out of sight is taken out of the keyboard's focus chain, and put back in it.
 void KeepOutOfFocusChain(QWidget* widget, bool out);
 
+// Keeps which widget took the keyboard focus last (`now`, when not null). A screen reader
+// speaks a widget that takes the focus only when it is not that one.
+void NoteFocus(QWidget* now);
+bool TookTheFocusLast(const QWidget* widget);
+
 // Names the widget by `spoken` and gives it the focus, so that a screen reader speaks it;
 // the name lasts until the widget loses the focus (`EndAnnouncement`).
-void Announce(QWidget* widget, const QString& spoken);
+// In a web page, `spoken` is also written into the page's live region, the urgent one
+// for an urgent announcement.
+void Announce(QWidget* widget, const QString& spoken, bool urgent = false);
 bool IsAnnouncing(const QWidget* widget);
 void EndAnnouncement(QWidget* widget);
+
+// Enter or Space on a label that is a button presses it, as a click does, while a screen
+// reader is active (a pupil who listens reaches it by the focus; one who sees clicks it).
+// True when the key pressed it.
+bool PressByKey(QWidget* focused, int qtKey);
 
 // Whether the widget is on screen when its window is: shown, and inside the window.
 bool OnScreen(const QWidget* widget);
