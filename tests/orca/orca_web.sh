@@ -9,7 +9,7 @@ site=${1:-}
 ORCA_HERE=$(cd "$(dirname "$0")" && pwd)
 source "$ORCA_HERE/../../scripts/lib/xvfb.sh"
 source "$ORCA_HERE/orca_session.sh"
-[ -f "$site/Tobrel5.wasm" ] || { echo "no web build in '$site' (scripts/web builds it)"; exit 77; }
+[ -f "$site/programmes.wasm" ] || { echo "no web build in '$site' (scripts/web builds it)"; exit 77; }
 command -v chromium >/dev/null || { echo "chromium is needed for this test"; exit 77; }
 tobrel_need_x_tools
 orca_need_tools

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# For CI: builds the web folder (scripts/web) and plays it in Chromium and Firefox (run.sh),
+# For CI: builds the web folder (scripts/web) and plays it in Chromium and Firefox (run.sh) and
+# with Orca reading Chromium (tests/orca/orca_web.sh),
 # when the static Qt for WebAssembly is in the cache outside the clone (scripts/qt-for wasm).
 # Building that Qt (about 20 minutes with 4 jobs on a shared 15-core machine, much more on
 # two cores) and then the program of the nine pages does not fit beside the rest of CI;
@@ -20,4 +21,13 @@ if [ "$status" = 77 ]; then
   echo "web: skipped: a tool the browser test needs is missing (see above)"
   exit 0
 fi
+# What Orca says of the page, here too: the suites' run of it sees the site only when it was
+# finished before their turn came.
+orca=0
+tests/orca/orca_web.sh build-web/site || orca=$?
+case $orca in
+  0) echo "web: Orca reads the page" ;;
+  77) echo "web: Orca's reading of the page skipped (see above)" ;;
+  *) echo "web: Orca's reading of the page failed"; status=1 ;;
+esac
 exit "$status"

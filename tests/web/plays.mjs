@@ -296,10 +296,22 @@ async function announced(page, urgent, pattern) {
   const read = await words(page, "menu-words");
   check(/Somme de deux nombres/.test(read) && /Calculs num/.test(read), `the menu shows its activities (read: ${read.slice(0, 80)}…)`);
   check(await announced(page, false, /^1 Somme de deux nombres décimaux$/), "the menu's activity is announced to a screen reader");
-  const tree = await page.accessibility.snapshot({ interestingOnly: true });
   const names = [];
-  const walk = (node) => { if (node.name) names.push(`${node.role}:${node.name}`); (node.children ?? []).forEach(walk); };
-  walk(tree);
+  if (firefox) {
+    // WebDriver BiDi has no accessibility tree: the same roles and names read from the page.
+    names.push(...(await page.evaluate(() => {
+      const found = [`RootWebArea:${document.title}`];
+      for (const e of document.querySelectorAll("[role]")) {
+        const name = e.getAttribute("aria-label") || e.textContent.trim();
+        if (name) found.push(`${e.getAttribute("role")}:${name}`);
+      }
+      return found;
+    })));
+  } else {
+    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    const walk = (node) => { if (node.name) names.push(`${node.role}:${node.name}`); (node.children ?? []).forEach(walk); };
+    walk(tree);
+  }
   check(names.includes("RootWebArea:Tobrel 5e") && names.some((n) => /^(application|Application):Tobrel 5e$/.test(n)) &&
     names.some((n) => /^status:/.test(n) || /1 Somme de deux nombres décimaux/.test(n)),
     `the page's title, the program's name and its live region are in the accessibility tree (${names.join(" | ")})`);
