@@ -49,7 +49,7 @@ bool SizeWaitsForState()
     return qGuiApp != nullptr && QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
 }
 
-bool PlacesWindowsItself()
+bool FillsScreenByState()
 {
     if (qGuiApp == nullptr) return false;
     const QString platform = QGuiApplication::platformName();
