@@ -33,6 +33,22 @@ else()
   set(icon_line "")
 endif()
 
+# Signing, when the school has a code-signing certificate (PKCS#12): its path as an option
+# (scripts/windows --certificate FILE), its password only in the environment at build time
+# (TOBREL_SIGN_PASSWORD), so that neither is written into the project. Without one, the
+# programs and packages are unsigned.
+set(TOBREL_SIGN_CERTIFICATE "" CACHE FILEPATH "PKCS#12 certificate the Windows programs and packages are signed with (password in TOBREL_SIGN_PASSWORD)")
+set(sign "")
+if(TOBREL_SIGN_CERTIFICATE)
+  find_program(OSSLSIGNCODE osslsigncode)
+  if(NOT OSSLSIGNCODE)
+    message(FATAL_ERROR "osslsigncode (package osslsigncode) is needed to sign with ${TOBREL_SIGN_CERTIFICATE}")
+  endif()
+  set(sign sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/sign.sh ${TOBREL_SIGN_CERTIFICATE})
+endif()
+# The programs are linked again when the certificate changes, so that none keeps the old state.
+file(CONFIGURE OUTPUT ${windows_dir}/signing.txt CONTENT "${TOBREL_SIGN_CERTIFICATE}\n")
+
 string(REPLACE "." "," version_commas "${PROJECT_VERSION}.0.0")
 foreach(program IN LISTS entries)
   set(RC_ICON "${icon_line}")
@@ -48,6 +64,10 @@ foreach(program IN LISTS entries)
   # A window program (no console), the C and C++ runtimes linked in, stripped.
   set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE ON)
   target_link_options(${program} PRIVATE -static -s)
+  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${windows_dir}/signing.txt)
+  if(sign)
+    add_custom_command(TARGET ${program} POST_BUILD COMMAND ${sign} $<TARGET_FILE:${program}> VERBATIM)
+  endif()
 endforeach()
 
 # The setup program: makensis is a Linux program that writes a Windows setup.
@@ -74,11 +94,19 @@ if(MAKENSIS)
   set(NSIS_PUBLISHER "${TOBREL_PUBLISHER}")
   set(NSIS_ICON "${icon}")
   set(NSIS_OUTFILE "${CMAKE_BINARY_DIR}/Tobrel5-${PROJECT_VERSION}-setup.exe")
+  # The uninstaller the setup writes is signed as makensis makes it, the setup once made.
+  set(NSIS_SIGN "")
+  set(sign_setup "")
+  if(sign)
+    set(NSIS_SIGN "sh \"${CMAKE_CURRENT_SOURCE_DIR}/windows/sign.sh\" \"${TOBREL_SIGN_CERTIFICATE}\"")
+    set(sign_setup COMMAND ${sign} ${NSIS_OUTFILE})
+  endif()
   configure_file(windows/setup.nsi.in ${windows_dir}/setup.nsi.in2 @ONLY)
   file(GENERATE OUTPUT ${windows_dir}/setup.nsi INPUT ${windows_dir}/setup.nsi.in2)
   add_custom_command(OUTPUT ${NSIS_OUTFILE}
     COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 ${windows_dir}/setup.nsi
-    DEPENDS ${entries} ${windows_dir}/setup.nsi ${icon} VERBATIM)
+    ${sign_setup}
+    DEPENDS ${entries} ${windows_dir}/setup.nsi ${icon} ${windows_dir}/signing.txt VERBATIM)
   add_custom_target(setup ALL DEPENDS ${NSIS_OUTFILE})
 else()
   message(WARNING "makensis (package nsis) not found: no setup program")
@@ -117,18 +145,21 @@ if(WIXL AND icon)
   file(GLOB_RECURSE guide_files CONFIGURE_DEPENDS LIST_DIRECTORIES false RELATIVE ${guide_dir} ${guide_dir}/*)
   list(SORT guide_files)
   if(EXISTS ${guide_dir}/guide-enseignant.html)
-    set(dirs "")
+    # "." is the guide's own folder (an empty string would vanish from a list).
+    set(dirs ".")
     foreach(f IN LISTS guide_files)
       get_filename_component(d "${f}" DIRECTORY)
-      list(APPEND dirs "${d}")
+      if(NOT d STREQUAL "")
+        list(APPEND dirs "${d}")
+      endif()
     endforeach()
     list(REMOVE_DUPLICATES dirs)
     list(SORT dirs)
-    # Folders nested in the order of their paths: "" (the guide itself), then a, a/b, ...
+    # Folders nested in the order of their paths: the guide itself, then a, a/b, ...
     set(MSI_GUIDE "          <Directory Id=\"GuideDir\" Name=\"guide\">\n")
     set(stack "")
     foreach(d IN LISTS dirs)
-      if(NOT d STREQUAL "")
+      if(NOT d STREQUAL ".")
         # Close the folders that are not parents of this one.
         while(stack)
           list(GET stack -1 top)
@@ -146,6 +177,9 @@ if(WIXL AND icon)
       endif()
       foreach(f IN LISTS guide_files)
         get_filename_component(fd "${f}" DIRECTORY)
+        if(fd STREQUAL "")
+          set(fd ".")
+        endif()
         if(fd STREQUAL d)
           get_filename_component(name "${f}" NAME)
           string(MAKE_C_IDENTIFIER "guide_${f}" id)
@@ -169,11 +203,16 @@ if(WIXL AND icon)
       " Description=\"Le guide de Tobrel 5e pour l'enseignant\" Target=\"[#${guide_id}]\" WorkingDirectory=\"GuideDir\"/>\n")
   endif()
   set(MSI_OUTFILE "${CMAKE_BINARY_DIR}/Tobrel5-${PROJECT_VERSION}.msi")
+  set(sign_msi "")
+  if(sign)
+    set(sign_msi COMMAND ${sign} ${MSI_OUTFILE})
+  endif()
   configure_file(windows/msi.wxs.in ${windows_dir}/tobrel5.wxs @ONLY)
   add_custom_command(OUTPUT ${MSI_OUTFILE}
     COMMAND ${WIXL} -a x64 -o ${MSI_OUTFILE} tobrel5.wxs
+    ${sign_msi}
     WORKING_DIRECTORY ${windows_dir}
-    DEPENDS ${entries} ${windows_dir}/tobrel5.wxs ${icon} ${msi_sources} VERBATIM)
+    DEPENDS ${entries} ${windows_dir}/tobrel5.wxs ${icon} ${msi_sources} ${windows_dir}/signing.txt VERBATIM)
   add_custom_target(msi ALL DEPENDS ${MSI_OUTFILE})
 else()
   message(WARNING "wixl (package wixl) not found: no MSI package")
