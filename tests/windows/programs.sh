@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows programs under Wine on a private Xvfb, bare or under openbox (TOBREL_WM=openbox):
-# - Tobrel5's window stands whole on the screen and fills it; key 1 starts activity 1, whose question
+# - Tobrel5's window stands whole on the screen and fills it (maximised); key 1 starts activity 1, whose question
 #   (a sum of two decimals) is read from the screen; a wrong answer gets the correction,
 #   which gives the sum of the two numbers read; Escape twice ends it with status 0;
 # - a drill shows its example, then with C its first question; Alt+F4, Windows' key to
@@ -74,9 +74,13 @@ check_placement() {
   [ -n "$x" ] || fail "$mode: the window captioned '$caption' keeps going away"
   # Under a window manager, the manager's frame (openbox: one pixel of border) replaces the
   # Windows frame the program counted, and where the manager puts it varies by its border.
-  local slack=0
+  # On a bare server, Wine maps a maximised window's inner area lower by the border that
+  # Windows keeps off the screen (4 pixels, and 4 more in the X window's height), while on
+  # Windows' side the inner area ends at the screen's bottom (taskbar.sh reads it there).
+  local slack=0 bottom=0
   [ "$mode" = openbox ] && slack=2
-  [ "$x" -ge $((-slack)) ] && [ "$y" -ge 0 ] && [ $((x + w)) -le $((1024 + slack)) ] && [ $((y + h)) -le $((768 + slack)) ] ||
+  [ "$mode" = bare ] && [ "$caption" = "Tobrel 5e" ] && bottom=8
+  [ "$x" -ge $((-slack)) ] && [ "$y" -ge 0 ] && [ $((x + w)) -le $((1024 + slack)) ] && [ $((y + h)) -le $((768 + slack + bottom)) ] ||
     fail "$mode: inner area at $x,$y, ${w}x$h, not whole on the 1024x768 screen"
   [ "$w" -ge 1000 ] && [ "$h" -ge 700 ] || fail "$mode: inner area of ${w}x$h does not fill the 1024x768 screen"
 }
