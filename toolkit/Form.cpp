@@ -302,14 +302,14 @@ void Form::SetFilling(bool on)
     if (states != w->windowState()) w->setWindowState(states);
 }
 
-// A window that fills the screen is never larger than it: such a size, frame included, is
-// the one from before the state took effect (Windows reports the state first, and the
-// frame it then has), and the state's own follows.
+// Where the state is reported before the size (Windows), a window that fills the screen
+// larger than it, frame included, still has the size from before the state took effect,
+// and the state's own follows.
 bool Form::GivenBeforeFilling() const
 {
     const QWidget* w = HostWidget();
     const QScreen* screen = MainScreen();
-    return w->isVisible() && screen != nullptr &&
+    return detail::ReportsStateBeforeSize() && w->isVisible() && screen != nullptr &&
            (w->width() + FrameWidthPixels() > screen->geometry().width() ||
             w->height() + FrameHeightPixels() > screen->geometry().height());
 }

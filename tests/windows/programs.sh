@@ -103,6 +103,9 @@ tobrel_launch "$WINE" "$build/apps/Tobrel5.exe"
 check_placement "Tobrel 5e"
 wait_for_text menu 'Choisis une activit' >/dev/null || fail "$mode: the menu does not show activity 1"
 xdotool mousemove 1 1
+# The window that takes the key is the one on screen once the menu is drawn: Wine may have
+# mapped the maximised window again since it was first seen.
+window=$(tobrel_wait_window "Tobrel 5e") || fail "$mode: the window went away"
 xdotool key --window "$window" 1 2>/dev/null
 question=$(wait_for_text question 'Calcule la somme') || fail "$mode: key 1 did not show a question of activity 1"
 grep -qE '[0-9] *\+ *[0-9]' <<<"$question" || fail "$mode: no sum read in the question: $(tr '\n' ' ' <<<"$question")"

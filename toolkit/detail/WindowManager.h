@@ -20,6 +20,10 @@ void ForbidMovingAndResizing(QWidget* window);
 // full-screen one puts it behind.
 bool FillsScreenByState();
 
+// Whether the window system reports a window's new state before its new size (Windows):
+// a window in that state larger than the screen then shows the size it had before.
+bool ReportsStateBeforeSize();
+
 // Whether a window leaving the maximised or the full-screen state must wait until the
 // window system has taken that state back before it takes a size of its own (Wayland: a
 // size other than the one configured for the state is a protocol error).

@@ -10,6 +10,8 @@ void ForbidMovingAndResizing(QWidget*) {}
 // The program's window stands where it asks inside the page and takes any size at once.
 bool FillsScreenByState() { return false; }
 
+bool ReportsStateBeforeSize() { return false; }
+
 bool SizeWaitsForState() { return false; }
 
 }  // namespace toolkit::detail

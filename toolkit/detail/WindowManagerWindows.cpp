@@ -35,6 +35,10 @@ void ForbidMovingAndResizing(QWidget* window)
 // side and size; full screen, it has the whole screen with the taskbar behind it.
 bool FillsScreenByState() { return true; }
 
+// The state comes first (WM_SIZE with SIZE_MAXIMIZED reaches Qt before the new client size
+// does), with the frame of the new state.
+bool ReportsStateBeforeSize() { return true; }
+
 bool SizeWaitsForState() { return false; }
 
 }  // namespace toolkit::detail
