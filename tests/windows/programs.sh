@@ -107,7 +107,10 @@ xdotool mousemove 1 1
 # mapped the maximised window again since it was first seen.
 window=$(tobrel_wait_window "Tobrel 5e") || fail "$mode: the window went away"
 xdotool key --window "$window" 1 2>/dev/null
-question=$(wait_for_text question 'Calcule la somme') || fail "$mode: key 1 did not show a question of activity 1"
+# The statement's small light text is not always read (the maximised window leaves a little
+# less height, so smaller text, than a window over the whole screen); the sum's large digits are.
+asked='Calcule la somme|[0-9],?[0-9]* *\+ *[0-9],?[0-9]* *='
+question=$(wait_for_text question "$asked") || fail "$mode: key 1 did not show a question of activity 1"
 grep -qE '[0-9] *\+ *[0-9]' <<<"$question" || fail "$mode: no sum read in the question: $(tr '\n' ' ' <<<"$question")"
 # 0 is never the sum of two of these decimals (typed as the layout types it, here us).
 xdotool key --window "$window" 0 2>/dev/null
@@ -148,7 +151,7 @@ read -r a b sum counted <<<"$checked"
 # The correction stays four seconds; space then gives the next question, which Escape leaves.
 sleep 4.5
 xdotool key --window "$window" space 2>/dev/null
-wait_for_text next 'Calcule la somme' >/dev/null && ! grep -qE 'bonne r.ponse' <<<"$(read_screen next-check)" ||
+wait_for_text next "$asked" >/dev/null && ! grep -qE 'bonne r.ponse' <<<"$(read_screen next-check)" ||
   fail "$mode: space after the correction did not give the next question"
 xdotool key --window "$window" Escape 2>/dev/null
 wait_for_text back 'Choisis une activit' >/dev/null || fail "$mode: Escape did not come back to the menu"
