@@ -425,9 +425,12 @@ void Form::Show()
     // it itself), the outer size and place the program set are kept from the first frame.
     const QPoint place = HostWidget()->pos();
     HostWidget()->show();
-    // Windows (Wine at least) may show a window asked maximised as an ordinary one: asked
-    // again once shown, it takes the state.
-    if (filling_ && (HostWidget()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) SetFilling(true);
+    // Windows (Wine 8 at least) shows a hidden window asked maximised as an ordinary one, and
+    // says so before show() returns: asked again once shown, it takes the state.
+    if (filling_ && detail::ReportsStateBeforeSize() &&
+        (HostWidget()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
+        SetFilling(true);
+    }
     const bool framed = FrameWidthPixels() != frameWidth_ || FrameHeightPixels() != frameHeight_;
     if (framed) {
         ApplySize();
