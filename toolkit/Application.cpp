@@ -169,7 +169,12 @@ Application::Application(int& argc, char** argv, const char* programName)
     // The session's buses are asked first and heard once the fonts are set: their answers
     // arrive meanwhile.
     detail::SessionPreparation session;
+#ifndef _WIN32
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
+#endif
+    // On Windows, Qt scales the windows by the display's scale (125 %, 150 %: 120 and 144
+    // dots per inch), measuring fonts at 96 dots per inch of the scaled pixels; a forced
+    // 96 there would also undo the scale, leaving every control the size it has at 100 %.
     detail::UseFontSet(detail::ProgramFontSet());
     if (const std::optional<std::string> note = session.Finish()) {
         std::fprintf(stderr, "%s : %s\n", programName, note->c_str());

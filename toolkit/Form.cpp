@@ -259,11 +259,11 @@ void Form::SetScreenSizeForTesting(float width, float height)
 }
 
 // A window as large as the screen (the height may be one pixel short, as the programs ask)
-// asks for the state that fills it where the window system places windows itself.
+// asks for the state that fills it where the toolkit fills the screen so (FillsScreenByState).
 bool Form::CoversScreen() const
 {
     const QScreen* screen = MainScreen();
-    if (screen == nullptr || !detail::PlacesWindowsItself()) return false;
+    if (screen == nullptr || !detail::FillsScreenByState()) return false;
     return detail::ToPixels(width_) >= screen->geometry().width() &&
            detail::ToPixels(height_ + TwipsPerPixel) >= screen->geometry().height();
 }
@@ -296,6 +296,18 @@ void Form::SetFilling(bool on)
     if (states != w->windowState()) w->setWindowState(states);
 }
 
+// Where the state is reported before the size (Windows), a window that fills the screen
+// larger than it, frame included, still has the size from before the state took effect,
+// and the state's own follows.
+bool Form::GivenBeforeFilling() const
+{
+    const QWidget* w = HostWidget();
+    const QScreen* screen = MainScreen();
+    return detail::ReportsStateBeforeSize() && w->isVisible() && screen != nullptr &&
+           (w->width() + FrameWidthPixels() > screen->geometry().width() ||
+            w->height() + FrameHeightPixels() > screen->geometry().height());
+}
+
 void Form::ApplySize()
 {
     applying_ = true;
@@ -307,7 +319,10 @@ void Form::ApplySize()
         // and its size, and the program lays it out as it is.
         const int givenWidth = w->width() + FrameWidthPixels();
         const int givenHeight = w->height() + FrameHeightPixels();
-        if (detail::ToPixels(width_) >= givenWidth || detail::ToPixels(height_) >= givenHeight) {
+        if (GivenBeforeFilling()) {
+            // The state's own size is still to come.
+            fill = true;
+        } else if (detail::ToPixels(width_) >= givenWidth || detail::ToPixels(height_) >= givenHeight) {
             width_ = detail::ToTwips(givenWidth);
             height_ = detail::ToTwips(givenHeight);
             fill = true;
@@ -367,6 +382,7 @@ void Form::SystemChangedWindow()
             ApplySize();
         }
     }
+    if (filling_ && GivenBeforeFilling()) return;
     if (Current() == handled_) return;
     width_ = detail::ToTwips(HostWidget()->width() + FrameWidthPixels());
     height_ = detail::ToTwips(HostWidget()->height() + FrameHeightPixels());
@@ -403,10 +419,17 @@ void Form::Show()
     // it itself), the outer size and place the program set are kept from the first frame.
     const QPoint place = HostWidget()->pos();
     HostWidget()->show();
+    // Windows (Wine 8 at least) shows a hidden window asked maximised as an ordinary one, and
+    // says so before show() returns: asked again once shown, it takes the state.
+    if (filling_ && detail::ReportsStateBeforeSize() &&
+        (HostWidget()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
+        SetFilling(true);
+    }
     const bool framed = FrameWidthPixels() != frameWidth_ || FrameHeightPixels() != frameHeight_;
     if (framed) {
         ApplySize();
-        if (HostWidget()->frameGeometry().topLeft() != place) HostWidget()->move(place);
+        // A move would take a window out of the state that fills the screen (Windows).
+        if (!filling_ && HostWidget()->frameGeometry().topLeft() != place) HostWidget()->move(place);
     }
     if (!shownOnce_ || framed) {
         shownOnce_ = true;

@@ -132,6 +132,7 @@ private:
     };
     void ApplySize();
     bool CoversScreen() const;
+    bool GivenBeforeFilling() const;
     void SetFilling(bool on);
     void RunResize();
     void SystemChangedWindow();

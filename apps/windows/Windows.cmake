@@ -33,6 +33,22 @@ else()
   set(icon_line "")
 endif()
 
+# Signing, when the school has a code-signing certificate (PKCS#12): its path as an option
+# (scripts/windows --certificate FILE), its password only in the environment at build time
+# (TOBREL_SIGN_PASSWORD), so that neither is written into the project. Without one, the
+# programs and packages are unsigned.
+set(TOBREL_SIGN_CERTIFICATE "" CACHE FILEPATH "PKCS#12 certificate the Windows programs and packages are signed with (password in TOBREL_SIGN_PASSWORD)")
+set(sign "")
+if(TOBREL_SIGN_CERTIFICATE)
+  find_program(OSSLSIGNCODE osslsigncode)
+  if(NOT OSSLSIGNCODE)
+    message(FATAL_ERROR "osslsigncode (package osslsigncode) is needed to sign with ${TOBREL_SIGN_CERTIFICATE}")
+  endif()
+  set(sign sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/sign.sh ${TOBREL_SIGN_CERTIFICATE})
+endif()
+# The programs are linked again when the certificate changes, so that none keeps the old state.
+file(CONFIGURE OUTPUT ${windows_dir}/signing.txt CONTENT "${TOBREL_SIGN_CERTIFICATE}\n")
+
 string(REPLACE "." "," version_commas "${PROJECT_VERSION}.0.0")
 foreach(program IN LISTS entries)
   set(RC_ICON "${icon_line}")
@@ -48,6 +64,10 @@ foreach(program IN LISTS entries)
   # A window program (no console), the C and C++ runtimes linked in, stripped.
   set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE ON)
   target_link_options(${program} PRIVATE -static -s)
+  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${windows_dir}/signing.txt)
+  if(sign)
+    add_custom_command(TARGET ${program} POST_BUILD COMMAND ${sign} $<TARGET_FILE:${program}> VERBATIM)
+  endif()
 endforeach()
 
 # The teacher's guide beside the programs, for those who copy them without the setup.
@@ -60,12 +80,17 @@ if(MAKENSIS)
   set(NSIS_DELETES "")
   set(NSIS_SHORTCUTS "")
   set(NSIS_SHORTCUT_DELETES "")
+  set(NSIS_CHECKS "")
+  set(NSIS_UNCHECKS "")
   foreach(program IN LISTS entries)
     # A shortcut's name is a file name: no colon.
     string(REPLACE " : " ", " shortcut "${${program}_name}")
+    string(APPEND NSIS_CHECKS "  !insertmacro Replaceable \"$INSTDIR\\${program}.exe\" \"de remplacer\"\n")
+    string(APPEND NSIS_UNCHECKS "  !insertmacro Replaceable \"$INSTDIR\\${program}.exe\" \"de supprimer\"\n")
     string(APPEND NSIS_FILES "  File \"$<TARGET_FILE:${program}>\"\n")
     string(APPEND NSIS_DELETES "  Delete \"$INSTDIR\\${program}.exe\"\n")
-    string(APPEND NSIS_SHORTCUTS "  CreateShortcut \"$SMPROGRAMS\\Tobrel 5e\\${shortcut}.lnk\" \"$INSTDIR\\${program}.exe\"\n")
+    # The description is the tooltip of the entry.
+    string(APPEND NSIS_SHORTCUTS "  CreateShortcut \"$SMPROGRAMS\\Tobrel 5e\\${shortcut}.lnk\" \"$INSTDIR\\${program}.exe\" \"\" \"\" 0 SW_SHOWNORMAL \"\" \"${${program}_comment}\"\n")
     string(APPEND NSIS_SHORTCUT_DELETES "  Delete \"$SMPROGRAMS\\Tobrel 5e\\${shortcut}.lnk\"\n")
   endforeach()
   # The guide in $INSTDIR\guide, with its own Start-menu entry.
@@ -95,15 +120,129 @@ if(MAKENSIS)
   string(APPEND NSIS_GUIDE "  SetOutPath \"$INSTDIR\\guide\"\n  CreateShortcut \"$SMPROGRAMS\\Tobrel 5e\\Guide de l'enseignant.lnk\" \"$INSTDIR\\guide\\guide-enseignant.html\"\n")
   string(APPEND NSIS_SHORTCUT_DELETES "  Delete \"$SMPROGRAMS\\Tobrel 5e\\Guide de l'enseignant.lnk\"\n")
   set(NSIS_VERSION "${PROJECT_VERSION}")
-  set(NSIS_PUBLISHER "${TOBREL_DEVELOPER}")
+  set(NSIS_PUBLISHER "${TOBREL_PUBLISHER}")
   set(NSIS_ICON "${icon}")
   set(NSIS_OUTFILE "${CMAKE_BINARY_DIR}/Tobrel5-${PROJECT_VERSION}-setup.exe")
+  # The uninstaller the setup writes is signed as makensis makes it, the setup once made.
+  set(NSIS_SIGN "")
+  set(sign_setup "")
+  if(sign)
+    set(NSIS_SIGN "sh \"${CMAKE_CURRENT_SOURCE_DIR}/windows/sign.sh\" \"${TOBREL_SIGN_CERTIFICATE}\"")
+    set(sign_setup COMMAND ${sign} ${NSIS_OUTFILE})
+  endif()
   configure_file(windows/setup.nsi.in ${windows_dir}/setup.nsi.in2 @ONLY)
   file(GENERATE OUTPUT ${windows_dir}/setup.nsi INPUT ${windows_dir}/setup.nsi.in2)
   add_custom_command(OUTPUT ${NSIS_OUTFILE}
     COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 ${windows_dir}/setup.nsi
-    DEPENDS ${entries} ${windows_dir}/setup.nsi ${icon} ${guide_sources} VERBATIM)
+    ${sign_setup}
+    DEPENDS ${entries} ${windows_dir}/setup.nsi ${icon} ${guide_sources} ${windows_dir}/signing.txt VERBATIM)
   add_custom_target(setup ALL DEPENDS ${NSIS_OUTFILE})
 else()
   message(WARNING "makensis (package nsis) not found: no setup program")
+endif()
+
+# The Windows Installer package beside the setup, for group policy and deployment tools:
+# wixl (msitools) is a Linux program that writes an MSI from WiX XML (msi.wxs.in).
+find_program(WIXL wixl)
+if(WIXL AND icon)
+  # Component codes stay the same from version to version (derived from their names), the
+  # product code changes with the version, the upgrade code never.
+  set(guid_namespace 6f1c2d0e-7a55-4b1e-9a38-2f0d3c5e8b71)
+  set(MSI_UPGRADE_CODE 8E0B5F3A-2C41-4D6B-9F27-51A0C7E3D942)
+  string(UUID MSI_PRODUCT_CODE NAMESPACE ${guid_namespace} NAME "product ${PROJECT_VERSION}" TYPE SHA1 UPPER)
+  string(UUID MSI_MENU_GUID NAMESPACE ${guid_namespace} NAME "menu" TYPE SHA1 UPPER)
+  # wixl takes the files' paths relative to the folder it runs in, here windows_dir.
+  file(RELATIVE_PATH MSI_ICON ${windows_dir} ${icon})
+  set(MSI_FILES "")
+  set(MSI_SHORTCUTS "")
+  set(MSI_REFS "")
+  set(msi_sources "")
+  foreach(program IN LISTS entries)
+    string(UUID guid NAMESPACE ${guid_namespace} NAME "program ${program}" TYPE SHA1 UPPER)
+    string(REPLACE " : " ", " shortcut "${${program}_name}")
+    file(RELATIVE_PATH source ${windows_dir} ${CMAKE_CURRENT_BINARY_DIR}/${program}.exe)
+    string(APPEND MSI_FILES "          <Component Id=\"${program}\" Guid=\"${guid}\" Win64=\"yes\">\n"
+      "            <File Id=\"${program}.exe\" Name=\"${program}.exe\" Source=\"${source}\" KeyPath=\"yes\"/>\n"
+      "          </Component>\n")
+    string(APPEND MSI_SHORTCUTS "            <Shortcut Id=\"Menu_${program}\" Name=\"${shortcut}\" Description=\"${${program}_comment}\""
+      " Target=\"[INSTALLDIR]${program}.exe\" WorkingDirectory=\"INSTALLDIR\"/>\n")
+    string(APPEND MSI_REFS "      <ComponentRef Id=\"${program}\"/>\n")
+  endforeach()
+  # The teacher's guide, when the source has it: its folder as it is, under guide\, and a
+  # Start-menu entry that opens it.
+  set(guide_dir ${PROJECT_SOURCE_DIR}/docs/guide)
+  file(GLOB_RECURSE guide_files CONFIGURE_DEPENDS LIST_DIRECTORIES false RELATIVE ${guide_dir} ${guide_dir}/*)
+  list(SORT guide_files)
+  if(EXISTS ${guide_dir}/guide-enseignant.html)
+    # "." is the guide's own folder (an empty string would vanish from a list).
+    set(dirs ".")
+    foreach(f IN LISTS guide_files)
+      get_filename_component(d "${f}" DIRECTORY)
+      if(NOT d STREQUAL "")
+        list(APPEND dirs "${d}")
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES dirs)
+    list(SORT dirs)
+    # Folders nested in the order of their paths: the guide itself, then a, a/b, ...
+    set(MSI_GUIDE "          <Directory Id=\"GuideDir\" Name=\"guide\">\n")
+    set(stack "")
+    foreach(d IN LISTS dirs)
+      if(NOT d STREQUAL ".")
+        # Close the folders that are not parents of this one.
+        while(stack)
+          list(GET stack -1 top)
+          string(FIND "${d}/" "${top}/" at)
+          if(at EQUAL 0)
+            break()
+          endif()
+          list(POP_BACK stack)
+          string(APPEND MSI_GUIDE "          </Directory>\n")
+        endwhile()
+        get_filename_component(name "${d}" NAME)
+        string(MAKE_C_IDENTIFIER "GuideDir_${d}" id)
+        string(APPEND MSI_GUIDE "          <Directory Id=\"${id}\" Name=\"${name}\">\n")
+        list(APPEND stack "${d}")
+      endif()
+      foreach(f IN LISTS guide_files)
+        get_filename_component(fd "${f}" DIRECTORY)
+        if(fd STREQUAL "")
+          set(fd ".")
+        endif()
+        if(fd STREQUAL d)
+          get_filename_component(name "${f}" NAME)
+          string(MAKE_C_IDENTIFIER "guide_${f}" id)
+          string(UUID guid NAMESPACE ${guid_namespace} NAME "guide ${f}" TYPE SHA1 UPPER)
+          file(RELATIVE_PATH source ${windows_dir} ${guide_dir}/${f})
+          string(APPEND MSI_GUIDE "          <Component Id=\"${id}\" Guid=\"${guid}\" Win64=\"yes\">\n"
+            "            <File Id=\"${id}\" Name=\"${name}\" Source=\"${source}\" KeyPath=\"yes\"/>\n"
+            "          </Component>\n")
+          string(APPEND MSI_REFS "      <ComponentRef Id=\"${id}\"/>\n")
+          list(APPEND msi_sources ${guide_dir}/${f})
+        endif()
+      endforeach()
+    endforeach()
+    foreach(d IN LISTS stack)
+      string(APPEND MSI_GUIDE "          </Directory>\n")
+    endforeach()
+    string(APPEND MSI_GUIDE "          </Directory>\n")
+    string(APPEND MSI_FILES "${MSI_GUIDE}")
+    string(MAKE_C_IDENTIFIER "guide_guide-enseignant.html" guide_id)
+    string(APPEND MSI_SHORTCUTS "            <Shortcut Id=\"Menu_Guide\" Name=\"Guide de l'enseignant\""
+      " Description=\"Le guide de Tobrel 5e pour l'enseignant\" Target=\"[#${guide_id}]\" WorkingDirectory=\"GuideDir\"/>\n")
+  endif()
+  set(MSI_OUTFILE "${CMAKE_BINARY_DIR}/Tobrel5-${PROJECT_VERSION}.msi")
+  set(sign_msi "")
+  if(sign)
+    set(sign_msi COMMAND ${sign} ${MSI_OUTFILE})
+  endif()
+  configure_file(windows/msi.wxs.in ${windows_dir}/tobrel5.wxs @ONLY)
+  add_custom_command(OUTPUT ${MSI_OUTFILE}
+    COMMAND ${WIXL} -a x64 -o ${MSI_OUTFILE} tobrel5.wxs
+    ${sign_msi}
+    WORKING_DIRECTORY ${windows_dir}
+    DEPENDS ${entries} ${windows_dir}/tobrel5.wxs ${icon} ${msi_sources} ${windows_dir}/signing.txt VERBATIM)
+  add_custom_target(msi ALL DEPENDS ${MSI_OUTFILE})
+else()
+  message(WARNING "wixl (package wixl) not found: no MSI package")
 endif()

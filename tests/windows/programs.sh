@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows programs under Wine on a private Xvfb, bare or under openbox (TOBREL_WM=openbox):
-# - Tobrel5's window stands whole on the screen and fills it; key 1 starts activity 1, whose question
+# - Tobrel5's window stands whole on the screen and fills it (maximised); key 1 starts activity 1, whose question
 #   (a sum of two decimals) is read from the screen; a wrong answer gets the correction,
 #   which gives the sum of the two numbers read; Escape twice ends it with status 0;
 # - a drill shows its example, then with C its first question; Alt+F4, Windows' key to
@@ -74,9 +74,13 @@ check_placement() {
   [ -n "$x" ] || fail "$mode: the window captioned '$caption' keeps going away"
   # Under a window manager, the manager's frame (openbox: one pixel of border) replaces the
   # Windows frame the program counted, and where the manager puts it varies by its border.
-  local slack=0
+  # On a bare server, Wine maps a maximised window's inner area lower by the border that
+  # Windows keeps off the screen (4 pixels, and 4 more in the X window's height), while on
+  # Windows' side the inner area ends at the screen's bottom (taskbar.sh reads it there).
+  local slack=0 bottom=0
   [ "$mode" = openbox ] && slack=2
-  [ "$x" -ge $((-slack)) ] && [ "$y" -ge 0 ] && [ $((x + w)) -le $((1024 + slack)) ] && [ $((y + h)) -le $((768 + slack)) ] ||
+  [ "$mode" = bare ] && [ "$caption" = "Tobrel 5e" ] && bottom=8
+  [ "$x" -ge $((-slack)) ] && [ "$y" -ge 0 ] && [ $((x + w)) -le $((1024 + slack)) ] && [ $((y + h)) -le $((768 + slack + bottom)) ] ||
     fail "$mode: inner area at $x,$y, ${w}x$h, not whole on the 1024x768 screen"
   [ "$w" -ge 1000 ] && [ "$h" -ge 700 ] || fail "$mode: inner area of ${w}x$h does not fill the 1024x768 screen"
 }
@@ -99,8 +103,14 @@ tobrel_launch "$WINE" "$build/apps/Tobrel5.exe"
 check_placement "Tobrel 5e"
 wait_for_text menu 'Choisis une activit' >/dev/null || fail "$mode: the menu does not show activity 1"
 xdotool mousemove 1 1
+# The window that takes the key is the one on screen once the menu is drawn: Wine may have
+# mapped the maximised window again since it was first seen.
+window=$(tobrel_wait_window "Tobrel 5e") || fail "$mode: the window went away"
 xdotool key --window "$window" 1 2>/dev/null
-question=$(wait_for_text question 'Calcule la somme') || fail "$mode: key 1 did not show a question of activity 1"
+# The statement's small light text is not always read (the maximised window leaves a little
+# less height, so smaller text, than a window over the whole screen); the sum's large digits are.
+asked='Calcule la somme|[0-9],?[0-9]* *\+ *[0-9],?[0-9]* *='
+question=$(wait_for_text question "$asked") || fail "$mode: key 1 did not show a question of activity 1"
 grep -qE '[0-9] *\+ *[0-9]' <<<"$question" || fail "$mode: no sum read in the question: $(tr '\n' ' ' <<<"$question")"
 # 0 is never the sum of two of these decimals (typed as the layout types it, here us).
 xdotool key --window "$window" 0 2>/dev/null
@@ -141,7 +151,7 @@ read -r a b sum counted <<<"$checked"
 # The correction stays four seconds; space then gives the next question, which Escape leaves.
 sleep 4.5
 xdotool key --window "$window" space 2>/dev/null
-wait_for_text next 'Calcule la somme' >/dev/null && ! grep -qE 'bonne r.ponse' <<<"$(read_screen next-check)" ||
+wait_for_text next "$asked" >/dev/null && ! grep -qE 'bonne r.ponse' <<<"$(read_screen next-check)" ||
   fail "$mode: space after the correction did not give the next question"
 xdotool key --window "$window" Escape 2>/dev/null
 wait_for_text back 'Choisis une activit' >/dev/null || fail "$mode: Escape did not come back to the menu"

@@ -3,8 +3,13 @@
 # The setup program under Wine, silent as school IT runs it: "/S" installs the nine programs
 # into C:\Program Files\Tobrel5 with one Start-menu entry each (for all users) and an entry
 # in the list of installed programs; a Start-menu entry starts its program; "uninstall.exe
-# /S" removes all of it. Then the same with "/D=" for another folder. The teacher's guide
-# goes with the programs, with its own Start-menu entry.
+# /S" removes all of it. Then the same with "/D=" for another folder, the folders it made
+# removed with it. The entry names the publisher and the size, each shortcut has its
+# description and each program the publisher in its version. A setup run over an
+# installation updates it in place, "/D=" elsewhere notwithstanding. With a program open,
+# neither the setup nor the uninstaller can do all of it: each ends with a nonzero status,
+# and the uninstall entry still lists what is left. The teacher's guide goes with the
+# programs, with its own Start-menu entry.
 # Usage: setup.sh BUILD_DIR, with WINEPREFIX a prefix made by tobrel_wine_prefix.
 set -uo pipefail
 build=$1
@@ -17,7 +22,8 @@ tobrel_need_wine
 setup=$(ls "$build"/Tobrel5-*-setup.exe 2>/dev/null | head -n1)
 [ -n "$setup" ] || { echo "FAIL: no setup program in $build"; exit 1; }
 tobrel_start_xvfb 1024x768x24 || exit 1
-trap '"$WINESERVER" -k 2>/dev/null; kill ${TOBREL_WM_PID:-} "$TOBREL_XVFB_PID" 2>/dev/null' EXIT
+batch=$(mktemp --suffix=.bat)
+trap '"$WINESERVER" -k 2>/dev/null; kill ${TOBREL_WM_PID:-} "$TOBREL_XVFB_PID" 2>/dev/null; rm -f "$batch"' EXIT
 pid=
 programs=(Tobrel5 Pivra5_03 Pivra5_04 Pivra5_05 Pivra5_06 Pivra5_07 Pivra5_08 Pivra5_09 Pivra5_10)
 c="$WINEPREFIX/drive_c"
@@ -36,9 +42,43 @@ state() {
 "$WINESERVER" -w
 before=$(state)
 
-# check_round SWITCHES WINDOWS_DIR UNIX_DIR
+# The publisher, one name for the whole build (debian/control's maintainer).
+publisher=$(sed -n 's/^Maintainer: *\([^<]*[^< ]\) *<.*/\1/p' "$here/../../debian/control")
+[ -n "$publisher" ] || fail "no maintainer's name in debian/control"
+
+# utf16_has FILE TEXT: FILE holds TEXT in UTF-16 (version resources, shortcuts' descriptions).
+utf16_has() {
+  python3 -c 'import sys; sys.exit(0 if sys.argv[2].encode("utf-16-le") in open(sys.argv[1], "rb").read() else 1)' "$1" "$2"
+}
+
+for p in "${programs[@]}"; do
+  # "CompanyName", then its value, in the same string table of the version resource.
+  python3 -c '
+import sys
+data = open(sys.argv[1], "rb").read()
+key = "CompanyName".encode("utf-16-le")
+at = data.find(key)
+sys.exit(0 if at >= 0 and sys.argv[2].encode("utf-16-le") in data[at:at + 200] else 1)' "$build/apps/$p.exe" "$publisher" ||
+    fail "$p.exe does not name the publisher '$publisher' as CompanyName"
+done
+
+# quiet_uninstall: runs the uninstall entry's QuietUninstallString as IT tools do; its status.
+quiet_uninstall() {
+  local command
+  command=$("$WINE" reg query "$key" /v QuietUninstallString 2>/dev/null | tr -d '\r' |
+    sed -n 's/.*QuietUninstallString *REG_SZ *//p')
+  [ -n "$command" ] || return 100
+  # The line as it stands (Wine would quote "_?=C:\Program Files\..." as an argument of its
+  # own, which the uninstaller does not read), from a batch file outside the prefix.
+  printf '@%s\r\n@exit /b %%ERRORLEVEL%%\r\n' "$command" >"$batch"
+  "$WINE" cmd /c "$("$WINE" winepath -w "$batch" 2>/dev/null)" >/dev/null 2>&1
+}
+
+
+# check_round SWITCHES WINDOWS_DIR UNIX_DIR [MADE]: MADE is the topmost folder the setup
+# makes (Unix path), removed by the uninstaller.
 check_round() {
-  local windows_dir=$2 dir=$3 p lnk target
+  local windows_dir=$2 dir=$3 made=${4:-} p lnk target
   # shellcheck disable=SC2086
   "$WINE" "$setup" $1 >/dev/null 2>&1 || fail "the setup $1 ended with status $?"
   "$WINESERVER" -w
@@ -65,8 +105,21 @@ check_round() {
   [ -f "$menu/Tobrel 5e.lnk" ] || fail "no entry named 'Tobrel 5e'"
   [ -f "$menu/Pivra 5e – Relatifs (10), addition à trou.lnk" ] ||
     fail "no entry named after the drill's title: $(ls "$menu")"
-  "$WINE" reg query "$key" /v QuietUninstallString 2>/dev/null | grep -qF "$windows_dir\\uninstall.exe\" /S" ||
+  "$WINE" reg query "$key" /v QuietUninstallString 2>/dev/null | grep -qF "\"$windows_dir\\uninstall.exe\" /S" ||
     fail "no silent uninstaller in the list of installed programs"
+  "$WINE" reg query "$key" /v Publisher 2>/dev/null | grep -qF "$publisher" ||
+    fail "the list of installed programs does not name the publisher '$publisher'"
+  # The size in KiB, about that of the nine programs.
+  local size expected
+  size=$("$WINE" reg query "$key" /v EstimatedSize 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_DWORD *//p')
+  expected=0
+  for p in "${programs[@]}"; do expected=$((expected + $(stat -c %s "$build/apps/$p.exe") / 1024)); done
+  [ -n "$size" ] && [ $((size)) -ge $((expected * 9 / 10)) ] && [ $((size)) -le $((expected * 11 / 10 + 1024)) ] ||
+    fail "EstimatedSize is '${size:-none}', not about $expected KiB"
+  utf16_has "$menu/Tobrel 5e.lnk" "Calcul mental chronométré : neuf activités pour la 5e" ||
+    fail "the entry 'Tobrel 5e' has no description"
+  utf16_has "$menu/Pivra 5e – Relatifs (3), addition.lnk" "Une série chronométrée de questions sur les nombres relatifs" ||
+    fail "the drills' entries have no description"
 
   # The entry starts its program.
   "$WINE" start /unix "$menu/Tobrel 5e.lnk" >/dev/null 2>&1
@@ -76,9 +129,10 @@ check_round() {
   xdotool key Escape
   "$WINESERVER" -w
 
-  "$WINE" "$windows_dir\\uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller ended with status $?"
+  quiet_uninstall || fail "the uninstaller ended with status $?"
   "$WINESERVER" -w
   [ ! -e "$dir" ] || fail "the uninstaller left $windows_dir: $(ls "$dir")"
+  [ -z "$made" ] || [ ! -e "$made" ] || fail "the uninstaller left the folder the setup made: $made"
   [ ! -e "$menu" ] || fail "the uninstaller left the Start-menu folder"
   ! "$WINE" reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left $key"
   local after
@@ -92,4 +146,43 @@ check_round() {
 }
 
 check_round /S 'C:\Program Files\Tobrel5' "$c/Program Files/Tobrel5"
-check_round '/S /D=C:\Ecole\Calcul mental' 'C:\Ecole\Calcul mental' "$c/Ecole/Calcul mental"
+check_round '/S /D=C:\Ecole\Calcul mental' 'C:\Ecole\Calcul mental' "$c/Ecole/Calcul mental" "$c/Ecole"
+
+# --- an update in place, and a program open ----------------------------------------------
+dir="$c/Program Files/Tobrel5"
+"$WINE" "$setup" /S >/dev/null 2>&1 || fail "the setup /S ended with status $?"
+"$WINESERVER" -w
+# Over the installation, /D= elsewhere updates it where it is: no second copy.
+"$WINE" "$setup" '/S' '/D=C:\Autre' >/dev/null 2>&1 || fail "the update /S /D=C:\Autre ended with status $?"
+"$WINESERVER" -w
+[ ! -e "$c/Autre" ] || fail "the update with /D= made a second copy in C:\Autre"
+"$WINE" reg query "$key" /v InstallLocation 2>/dev/null | grep -qF 'C:\Program Files\Tobrel5' ||
+  fail "the update moved the entry away from C:\Program Files\Tobrel5"
+echo "PASS: a setup /S /D=C:\Autre over the installation updated it in place"
+
+# Tobrel5.exe open: its file cannot be replaced nor removed.
+tobrel_launch "$WINE" "$dir/Tobrel5.exe"
+window=$(tobrel_wait_window "Tobrel 5e") || fail "Tobrel5.exe did not open"
+status=0
+"$WINE" "$setup" /S >/dev/null 2>&1 || status=$?
+[ "$status" != 0 ] || fail "the setup /S ended with status 0 while Tobrel5.exe was open"
+echo "PASS: with Tobrel5.exe open, the setup /S ended with status $status"
+status=0
+quiet_uninstall || status=$?
+[ "$status" != 0 ] || fail "the uninstaller ended with status 0 while Tobrel5.exe was open"
+[ -f "$dir/Tobrel5.exe" ] || fail "Tobrel5.exe went away while open"
+"$WINE" reg query "$key" /v QuietUninstallString >/dev/null 2>&1 ||
+  fail "the uninstaller removed the entry of the installation it left"
+[ -f "$dir/uninstall.exe" ] || fail "the uninstaller removed itself from the installation it left"
+echo "PASS: with Tobrel5.exe open, the uninstaller ended with status $status, its entry and uninstall.exe kept"
+xdotool windowfocus "$window" 2>/dev/null
+xdotool key Escape
+tobrel_expect_end "Escape did not end Tobrel5.exe"
+"$WINESERVER" -w
+quiet_uninstall || fail "the uninstaller ended with status $? once Tobrel5.exe was closed"
+"$WINESERVER" -w
+[ ! -e "$dir" ] || fail "the uninstaller left $dir: $(ls "$dir")"
+! "$WINE" reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left $key"
+after=$(state)
+[ "$after" = "$before" ] || { echo "FAIL: the prefix changed:"; diff <(echo "$before") <(echo "$after") | head -20; exit 1; }
+echo "PASS: once Tobrel5.exe was closed, the uninstaller removed all"

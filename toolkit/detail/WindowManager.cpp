@@ -44,12 +44,16 @@ void ForbidMovingAndResizing(QWidget* window)
     xcb_flush(connection);
 }
 
+// X11 window managers and Wayland compositors give the size with the state; their frame
+// (weston's with its shadow) may reach beyond the screen.
+bool ReportsStateBeforeSize() { return false; }
+
 bool SizeWaitsForState()
 {
     return qGuiApp != nullptr && QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
 }
 
-bool PlacesWindowsItself()
+bool FillsScreenByState()
 {
     if (qGuiApp == nullptr) return false;
     const QString platform = QGuiApplication::platformName();

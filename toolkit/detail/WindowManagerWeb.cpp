@@ -8,7 +8,9 @@ namespace toolkit::detail {
 void ForbidMovingAndResizing(QWidget*) {}
 
 // The program's window stands where it asks inside the page and takes any size at once.
-bool PlacesWindowsItself() { return false; }
+bool FillsScreenByState() { return false; }
+
+bool ReportsStateBeforeSize() { return false; }
 
 bool SizeWaitsForState() { return false; }
 

@@ -30,8 +30,14 @@ void ForbidMovingAndResizing(QWidget* window)
     }
 }
 
-// A Windows program puts its window where it asks, and sizes it when it likes.
-bool PlacesWindowsItself() { return false; }
+// A window as large as the screen would lie under the taskbar, which stays on top of
+// ordinary windows: maximised, it fills the work area Windows gives, whatever the taskbar's
+// side and size; full screen, it has the whole screen with the taskbar behind it.
+bool FillsScreenByState() { return true; }
+
+// The state comes first (WM_SIZE with SIZE_MAXIMIZED reaches Qt before the new client size
+// does), with the frame of the new state.
+bool ReportsStateBeforeSize() { return true; }
 
 bool SizeWaitsForState() { return false; }
 
