@@ -14,8 +14,9 @@ if [ ! -f "$site/programmes.wasm" ]; then
 fi
 site=$(cd "$site" && pwd)
 
+source "$here/../../scripts/lib/setup.sh"
 missing=()
-for p in chromium firefox-esr xvfb x11-utils tesseract-ocr imagemagick nodejs; do
+for p in "${TOBREL_BROWSER_PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
