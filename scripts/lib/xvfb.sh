@@ -347,7 +347,9 @@ tobrel_start_atspi_bus() {
   [ -x "$launcher" ] || { echo "the AT-SPI bus is needed (package at-spi2-core)"; exit 77; }
   [ -n "${TOBREL_BUS_PID:-}" ] || tobrel_start_session_bus || return 1
   tobrel_run_dir
-  "$launcher" --launch-immediately >"$TOBREL_RUN_DIR/atspi.log" 2>&1 &
+  # Its socket goes into the runtime directory, or else the user's ~/.cache/at-spi/, which other
+  # tests running meanwhile would share: a private one when none is named.
+  XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$TOBREL_RUN_DIR} "$launcher" --launch-immediately >"$TOBREL_RUN_DIR/atspi.log" 2>&1 &
   TOBREL_ATSPI_PID=$!
   tobrel_track atspi "$TOBREL_ATSPI_PID"
   tobrel_wait_for "the AT-SPI bus to give its address" "$TOBREL_SERVER_LIMIT" tobrel_atspi_address || return 1

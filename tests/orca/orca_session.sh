@@ -40,6 +40,11 @@ orca_session_start() {
   chmod 700 "$ORCA_DIR/run"
   export HOME=$ORCA_DIR/home XDG_RUNTIME_DIR=$ORCA_DIR/run XDG_CONFIG_HOME=$ORCA_DIR/home/.config \
     XDG_DATA_HOME=$ORCA_DIR/home/.local/share XDG_CACHE_HOME=$ORCA_DIR/home/.cache
+  # D-Bus starts the AT-SPI bus launcher when it is first asked for, with the environment the
+  # session bus had: its socket would then be the user's ~/.cache/at-spi/bus, which the other
+  # sessions of tests running meanwhile take over or remove.
+  dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME ||
+    { echo "FAIL: the session bus did not take the session's private folders"; exit 1; }
   # The French locale, generated in the test's own folder: Orca then speaks French.
   if ! localedef -i fr_FR -f UTF-8 "$ORCA_DIR/locale/fr_FR.UTF-8" >/dev/null 2>&1 &&
     [ ! -d "$ORCA_DIR/locale/fr_FR.UTF-8" ]; then
