@@ -36,6 +36,12 @@ orca_need_tools() {
 # Returns once Orca has said that it runs. Everything started is stopped on exit.
 orca_session_start() {
   ORCA_DIR=$1
+  # Orca runs once per user, and two tests that both find none running may start theirs at
+  # the same moment, one of which then refuses. The sessions of a user take turns on this
+  # lock (in /tmp whatever TMPDIR says, as Orca's own rule is machine-wide), held until
+  # orca_session_stop.
+  exec {ORCA_LOCK_FD}>"/tmp/tobrel-orca-$(id -u).lock"
+  flock -w 1200 "$ORCA_LOCK_FD" || { echo "FAIL: other screen reader tests of this user kept their turn for twenty minutes"; exit 1; }
   mkdir -p "$ORCA_DIR"/{home,run,log,conf,locale,prefs}
   chmod 700 "$ORCA_DIR/run"
   export HOME=$ORCA_DIR/home XDG_RUNTIME_DIR=$ORCA_DIR/run XDG_CONFIG_HOME=$ORCA_DIR/home/.config \
@@ -128,6 +134,7 @@ orca_session_stop() {
     orca_wait 5 '! kill -0 "$ORCA_PID" 2>/dev/null' || kill -9 "$ORCA_PID" 2>/dev/null || true
   fi
   kill "${ORCA_SPEECHD_PID:-}" "${TOBREL_WM_PID:-}" "${TOBREL_XVFB_PID:-}" 2>/dev/null || true
+  if [ -n "${ORCA_LOCK_FD:-}" ]; then flock -u "$ORCA_LOCK_FD" 2>/dev/null || true; fi
 }
 
 # orca_wait SECONDS CONDITION: evaluates CONDITION every 0.2 s until it holds.
