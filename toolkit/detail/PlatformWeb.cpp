@@ -84,7 +84,7 @@ public:
         font.setPointSizeF(20);
         ending->setFont(font);
         ending->setGeometry(QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->geometry()
-                                                                     : window->geometry());
+                                                                        : window->geometry());
         ending->show();
         window->close();
     }
