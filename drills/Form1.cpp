@@ -112,6 +112,7 @@ void Form1::Load()
     SetLeft(0);
     SetWidth(ScreenWidth());
     SetHeight(ScreenHeight() - 15);
+    SetFillsScreen(true);
     SetFixedBorder(true);
     Dispose();
     serie_.ProcedureDonnees(*this);

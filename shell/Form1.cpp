@@ -256,6 +256,8 @@ void Form1::Load()
     Redimensionne = VRAI;
     SetWidth(largeurEcran);
     SetHeight(hauteurEcran - 15);
+    // This size, the size panel's 100 %, is the whole screen.
+    SetFillsScreen(true);
     FormPrete = 1;
     Redimensionne = FAUX;
     AnnonceMenu(0);

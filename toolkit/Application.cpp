@@ -15,9 +15,8 @@
 #include <vector>
 
 #include "toolkit/detail/Accessibility.h"
-#include "toolkit/detail/FontSet.h"
+#include "toolkit/detail/Platform.h"
 #include "toolkit/detail/QtBridge.h"
-#include "toolkit/detail/Session.h"
 
 #ifndef TOBREL_VERSION
 #define TOBREL_VERSION "0"
@@ -29,23 +28,23 @@ namespace {
 
 // While the platform starts, its messages are held: if it cannot start, the user reads one
 // clear line instead of the platform's advice; if it can, the messages are passed on.
-struct MessagesDuDemarrage {
-    QtMessageHandler precedent = nullptr;
-    std::vector<std::pair<QtMsgType, std::string>> retenus;
-    const char* programme = "";
-    QMessageLogContext contexte;
+struct StartupMessages {
+    QtMessageHandler previous = nullptr;
+    std::vector<std::pair<QtMsgType, std::string>> held;
+    const char* program = "";
+    QMessageLogContext context;
 };
-MessagesDuDemarrage demarrage;
+StartupMessages startup;
 
-void RetientOuAbandonne(QtMsgType type, const QMessageLogContext&, const QString& message)
+void HoldOrGiveUp(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtFatalMsg) {
         std::fprintf(stderr, "%s : impossible d'ouvrir une fenêtre : aucun écran n'est disponible (vérifie DISPLAY).\n",
-                     demarrage.programme);
+                     startup.program);
         std::fflush(stderr);
         std::_Exit(1);
     }
-    demarrage.retenus.emplace_back(type, message.toStdString());
+    startup.held.emplace_back(type, message.toStdString());
 }
 
 // Qt paints a window through an image in the screen's format; on a screen whose format it
@@ -166,35 +165,25 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramInfo& i
 
 Application::Application(int& argc, char** argv, const char* programName)
 {
-    // The session's buses are asked first and heard once the fonts are set: their answers
-    // arrive meanwhile.
-    detail::SessionPreparation session;
-#ifndef _WIN32
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
-#endif
-    // On Windows, Qt scales the windows by the display's scale (125 %, 150 %: 120 and 144
-    // dots per inch), measuring fonts at 96 dots per inch of the scaled pixels; a forced
-    // 96 there would also undo the scale, leaving every control the size it has at 100 %.
-    detail::UseFontSet(detail::ProgramFontSet());
-    if (const std::optional<std::string> note = session.Finish()) {
+    if (const std::optional<std::string> note = detail::Platform::PrepareBeforeApplication()) {
         std::fprintf(stderr, "%s : %s\n", programName, note->c_str());
         std::fflush(stderr);
     }
-    demarrage.programme = programName;
-    demarrage.precedent = qInstallMessageHandler(RetientOuAbandonne);
+    startup.program = programName;
+    startup.previous = qInstallMessageHandler(HoldOrGiveUp);
     // Qt reads its own options from the command line it is given: it is given none.
     qtArguments_ = {argc > 0 ? argv[0] : const_cast<char*>(programName), nullptr};
     app_ = std::make_unique<QApplication>(qtArgumentCount_, qtArguments_.data());
-    qInstallMessageHandler(demarrage.precedent);
-    for (const auto& [type, texte] : std::exchange(demarrage.retenus, {})) {
-        if (demarrage.precedent != nullptr) {
-            demarrage.precedent(type, demarrage.contexte, QString::fromStdString(texte));
+    qInstallMessageHandler(startup.previous);
+    for (const auto& [type, text] : std::exchange(startup.held, {})) {
+        if (startup.previous != nullptr) {
+            startup.previous(type, startup.context, QString::fromStdString(text));
         } else {
-            std::fprintf(stderr, "%s\n", texte.c_str());
+            std::fprintf(stderr, "%s\n", text.c_str());
         }
     }
-    if (const std::optional<std::string> raison = WhyNothingCanBeDrawn()) {
-        std::fprintf(stderr, "%s : impossible d'ouvrir une fenêtre : %s\n", programName, raison->c_str());
+    if (const std::optional<std::string> reason = WhyNothingCanBeDrawn()) {
+        std::fprintf(stderr, "%s : impossible d'ouvrir une fenêtre : %s\n", programName, reason->c_str());
         std::fflush(stderr);
         app_.reset();
         std::exit(1);
@@ -204,6 +193,11 @@ Application::Application(int& argc, char** argv, const char* programName)
 }
 
 Application::~Application() = default;
+
+void UseOffscreenPlatformUnlessTold(const char* screenConfiguration)
+{
+    detail::UseOffscreenPlatformUnlessTold(screenConfiguration);
+}
 
 int Application::Run() { return QApplication::exec(); }
 

@@ -34,6 +34,11 @@ struct ProgramInfo {
 // open its window.
 std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramInfo& info);
 
+// Tests and tools: the offscreen platform, with the screen that `screenConfiguration` describes
+// (a Qt offscreen configuration file, or none), unless QT_QPA_PLATFORM already names one.
+// Called before the application object exists.
+void UseOffscreenPlatformUnlessTold(const char* screenConfiguration = nullptr);
+
 // The platform's application object, set up as the programs expect: fonts measured at 96
 // dots per inch, so that point sizes and twips agree, and the font substitutions. Qt is given
 // no command-line option (only the program's name); the platform is still chosen through

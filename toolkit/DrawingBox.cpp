@@ -80,8 +80,8 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
     const int border = box->BorderPixels();
     // A box that was never drawn into has no picture of its own: its background is enough.
     if (box->picture_->image.isNull()) {
-        const QColor fond = ToQColor(box->Control::BackColor());
-        for (const QRect& r : event->region()) painter.fillRect(r, fond);
+        const QColor background = ToQColor(box->Control::BackColor());
+        for (const QRect& r : event->region()) painter.fillRect(r, background);
         if (!box->picture_->outlines.empty()) {
             painter.save();
             painter.translate(border, border);

@@ -13,11 +13,10 @@
 #include "toolkit/SpokenText.h"
 #include "toolkit/detail/Accessibility.h"
 #include "toolkit/detail/KeyPairing.h"
-#include "toolkit/detail/ProgramEnd.h"
+#include "toolkit/detail/Platform.h"
 #include "toolkit/detail/QtBridge.h"
 #include "toolkit/detail/Screen.h"
 #include "toolkit/detail/Widgets.h"
-#include "toolkit/detail/WindowManager.h"
 
 namespace toolkit {
 
@@ -26,6 +25,16 @@ float screenOverrideWidth = 0;
 float screenOverrideHeight = 0;
 
 QScreen* MainScreen() { return QGuiApplication::primaryScreen(); }
+
+const detail::Platform& ThePlatform() { return detail::Platform::Current(); }
+
+detail::FillRules FillRulesOf(const detail::Platform& platform)
+{
+    return {platform.FillsScreenByState(), platform.ReportsStateBeforeSize(), platform.MayShowWithoutState(),
+            platform.SizeWaitsForState()};
+}
+
+bool InFillingState(const QWidget* w) { return (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0; }
 }  // namespace
 
 namespace detail {
@@ -120,7 +129,7 @@ private:
 
 Form::Form(Clock& clock)
     : clock_(clock), surface_(new DrawingBox(*this, DrawingBox::TopLevel{})),
-      input_(std::make_unique<detail::InputFilter>(*this))
+      input_(std::make_unique<detail::InputFilter>(*this)), fill_(FillRulesOf(ThePlatform()))
 {
     auto* surface = static_cast<detail::SurfaceWidget*>(surface_->Widget());
     surface->setFocusPolicy(Qt::StrongFocus);
@@ -157,12 +166,12 @@ void Form::SetFixedBorder(bool on)
     if (!on) flags |= Qt::WindowMinMaxButtonsHint;
     w->setWindowFlags(flags | Qt::CustomizeWindowHint);
     fixed_ = on;
-    if (filling_) {
+    if (const std::optional<detail::FillState::Ask> ask = fill_.SetFixedBorder(on)) {
         // The flags may have changed the state the window asks for: full screen now.
-        SetFilling(true);
+        AskForState(*ask);
     } else if (on) {
         w->setFixedSize(w->size());
-        detail::ForbidMovingAndResizing(w);
+        ThePlatform().ForbidMovingAndResizing(w);
     }
 }
 
@@ -171,7 +180,7 @@ WindowState Form::State() const
     const Qt::WindowStates s = HostWidget()->windowState();
     if (s.testFlag(Qt::WindowMinimized)) return WindowState::Minimized;
     // The program asked for the screen's size, not for a state.
-    if (filling_) return WindowState::Normal;
+    if (fill_.Filling()) return WindowState::Normal;
     if (s.testFlag(Qt::WindowMaximized) || s.testFlag(Qt::WindowFullScreen)) return WindowState::Maximized;
     return WindowState::Normal;
 }
@@ -179,9 +188,9 @@ WindowState Form::State() const
 void Form::SetWindowState(WindowState state)
 {
     QWidget* w = HostWidget();
-    if (filling_) {
+    if (fill_.Filling()) {
         if (state == WindowState::Normal) return;
-        filling_ = false;
+        fill_.ProgramChoseState();
     }
     switch (state) {
     case WindowState::Normal: w->setWindowState(Qt::WindowNoState); break;
@@ -212,7 +221,7 @@ void Form::SetLeft(float twips)
     placeY_ = HostWidget()->frameGeometry().y();
     placed_ = true;
     // A window that fills the screen stands where the window system put it.
-    if (!filling_) HostWidget()->move(placeX_, placeY_);
+    if (!fill_.Filling()) HostWidget()->move(placeX_, placeY_);
 }
 
 void Form::SetTop(float twips)
@@ -220,7 +229,7 @@ void Form::SetTop(float twips)
     placeX_ = HostWidget()->frameGeometry().x();
     placeY_ = detail::ToPixels(twips);
     placed_ = true;
-    if (!filling_) HostWidget()->move(placeX_, placeY_);
+    if (!fill_.Filling()) HostWidget()->move(placeX_, placeY_);
 }
 
 void Form::SetWidth(float twips)
@@ -258,24 +267,29 @@ void Form::SetScreenSizeForTesting(float width, float height)
     screenOverrideHeight = height;
 }
 
-// A window as large as the screen (the height may be one pixel short, as the programs ask)
-// asks for the state that fills it where the toolkit fills the screen so (FillsScreenByState).
-bool Form::CoversScreen() const
+void Form::SetFillsScreen(bool on)
 {
-    const QScreen* screen = MainScreen();
-    if (screen == nullptr || !detail::FillsScreenByState()) return false;
-    return detail::ToPixels(width_) >= screen->geometry().width() &&
-           detail::ToPixels(height_ + TwipsPerPixel) >= screen->geometry().height();
+    fill_.SetFillingSize(on ? QSize(detail::ToPixels(width_), detail::ToPixels(height_)) : QSize());
+    ApplySize();
 }
 
-void Form::SetFilling(bool on)
+detail::FillState::Window Form::FillView() const
+{
+    const QWidget* w = HostWidget();
+    const QScreen* screen = MainScreen();
+    return {QSize(detail::ToPixels(width_), detail::ToPixels(height_)),
+            QSize(w->width() + FrameWidthPixels(), w->height() + FrameHeightPixels()),
+            w->size(),
+            screen != nullptr ? screen->geometry().size() : QSize(),
+            w->isVisible(),
+            InFillingState(w)};
+}
+
+void Form::AskForState(detail::FillState::Ask ask)
 {
     QWidget* w = HostWidget();
-    filling_ = on;
     Qt::WindowStates states = w->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen);
-    fillGranted_ = false;
-    if (on) {
-        leavingFill_ = false;
+    if (ask != detail::FillState::Ask::None) {
         // A size the window cannot change would keep it from taking the screen's.
         w->setMinimumSize(0, 0);
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -287,54 +301,26 @@ void Form::SetFilling(bool on)
             w->resize(std::max(1, detail::ToPixels(width_) - FrameWidthPixels()),
                       std::max(1, detail::ToPixels(height_) - FrameHeightPixels()));
         }
-        // Shown to a whole class, a window of fixed border has nothing else on the screen,
-        // no title bar, and cannot be moved; the other one keeps its frame.
-        states |= fixed_ ? Qt::WindowFullScreen : Qt::WindowMaximized;
-    } else {
-        leavingFill_ = w->isVisible();
+        states |= ask == detail::FillState::Ask::FullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized;
     }
     if (states != w->windowState()) w->setWindowState(states);
-}
-
-// Where the state is reported before the size (Windows), a window that fills the screen
-// larger than it, frame included, still has the size from before the state took effect,
-// and the state's own follows.
-bool Form::GivenBeforeFilling() const
-{
-    const QWidget* w = HostWidget();
-    const QScreen* screen = MainScreen();
-    return detail::ReportsStateBeforeSize() && w->isVisible() && screen != nullptr &&
-           (w->width() + FrameWidthPixels() > screen->geometry().width() ||
-            w->height() + FrameHeightPixels() > screen->geometry().height());
 }
 
 void Form::ApplySize()
 {
     applying_ = true;
     QWidget* w = HostWidget();
-    bool fill = CoversScreen();
-    if (filling_ && !fill && w->isVisible()) {
-        // A correction of the shape alone (one side left as large as the window system made
-        // it) cannot be had in the state that fills the screen: the window keeps the state
-        // and its size, and the program lays it out as it is.
-        const int givenWidth = w->width() + FrameWidthPixels();
-        const int givenHeight = w->height() + FrameHeightPixels();
-        if (GivenBeforeFilling()) {
-            // The state's own size is still to come.
-            fill = true;
-        } else if (detail::ToPixels(width_) >= givenWidth || detail::ToPixels(height_) >= givenHeight) {
-            width_ = detail::ToTwips(givenWidth);
-            height_ = detail::ToTwips(givenHeight);
-            fill = true;
-        }
+    const detail::FillState::SizeStep step = fill_.ProgramSized(FillView());
+    if (step.takeGiven) {
+        width_ = detail::ToTwips(w->width() + FrameWidthPixels());
+        height_ = detail::ToTwips(w->height() + FrameHeightPixels());
     }
-    if (fill != filling_) SetFilling(fill);
+    if (step.ask) AskForState(*step.ask);
     const int width = std::max(1, detail::ToPixels(width_) - FrameWidthPixels());
     const int height = std::max(1, detail::ToPixels(height_) - FrameHeightPixels());
-    if (filling_) {
-        // Once shown, the window has the size the window system gives it.
+    if (step.size == detail::FillState::SizeGoes::OnlyWhileHidden) {
         if (!w->isVisible()) w->resize(width, height);
-    } else if (leavingFill_ && detail::SizeWaitsForState()) {
+    } else if (step.size == detail::FillState::SizeGoes::Later) {
         // The size is applied once the window system has taken the state back.
     } else if ((w->minimumSize() == w->maximumSize() && w->minimumWidth() > 0) || fixed_) {
         w->setFixedSize(width, height);
@@ -358,31 +344,14 @@ void Form::RunResize()
 void Form::SystemChangedWindow()
 {
     if (applying_) return;
-    QWidget* w = HostWidget();
-    const bool fillingState = (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
-    // The user took the window out of the state that filled the screen: an ordinary window
-    // now, of another size. Before the window system first grants that state, and while it
-    // changes it in steps (an X11 window manager, one direction after the other), it may
-    // report none for a moment.
-    if (filling_ && fillingState && w->isVisible()) {
-        fillGranted_ = true;
-        filledSize_ = w->size();
-    }
-    if (filling_ && fillGranted_ && !fillingState && w->size() != filledSize_) filling_ = false;
+    const detail::FillState::ChangeStep step = fill_.SystemChanged(FillView());
     // What the window system reports before it has taken the state back is not the
     // program's window any more.
-    if (leavingFill_ && fillingState && detail::SizeWaitsForState()) return;
-    if (leavingFill_ && !fillingState && w->isVisible()) {
-        // Out of that state the window system may give back the size the window had before;
-        // the size the program asked for wins, once. A compositor gives that size at once,
-        // while it is being applied, so the window is laid out for it here.
-        leavingFill_ = false;
-        if (w->width() + FrameWidthPixels() != detail::ToPixels(width_) ||
-            w->height() + FrameHeightPixels() != detail::ToPixels(height_)) {
-            ApplySize();
-        }
-    }
-    if (filling_ && GivenBeforeFilling()) return;
+    if (step.ignored) return;
+    // Out of that state the window system may give back the size the window had before;
+    // the size the program asked for wins, once.
+    if (step.applyAgain) ApplySize();
+    if (fill_.SizeStillToCome(FillView())) return;
     if (Current() == handled_) return;
     width_ = detail::ToTwips(HostWidget()->width() + FrameWidthPixels());
     height_ = detail::ToTwips(HostWidget()->height() + FrameHeightPixels());
@@ -394,7 +363,7 @@ void Form::SystemChangedWindow()
 void Form::FrameMayHaveChanged()
 {
     QWidget* w = HostWidget();
-    if (applying_ || filling_ || !w->isVisible() || State() != WindowState::Normal) return;
+    if (applying_ || fill_.Filling() || !w->isVisible() || State() != WindowState::Normal) return;
     if (FrameWidthPixels() != frameWidth_ || FrameHeightPixels() != frameHeight_) {
         const QPoint place = w->frameGeometry().topLeft();
         ApplySize();
@@ -411,9 +380,9 @@ void Form::FrameMayHaveChanged()
 void Form::Show()
 {
     // The window's own hints go to the window system before it is mapped.
-    if (fixed_ && !filling_) {
+    if (fixed_ && !fill_.Filling()) {
         HostWidget()->winId();
-        detail::ForbidMovingAndResizing(HostWidget());
+        ThePlatform().ForbidMovingAndResizing(HostWidget());
     }
     // Where the window system gives the frame as soon as the window is shown (Windows draws
     // it itself), the outer size and place the program set are kept from the first frame.
@@ -421,15 +390,12 @@ void Form::Show()
     HostWidget()->show();
     // Windows (Wine 8 at least) shows a hidden window asked maximised as an ordinary one, and
     // says so before show() returns: asked again once shown, it takes the state.
-    if (filling_ && detail::ReportsStateBeforeSize() &&
-        (HostWidget()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
-        SetFilling(true);
-    }
+    if (const std::optional<detail::FillState::Ask> ask = fill_.Shown(FillView())) AskForState(*ask);
     const bool framed = FrameWidthPixels() != frameWidth_ || FrameHeightPixels() != frameHeight_;
     if (framed) {
         ApplySize();
         // A move would take a window out of the state that fills the screen (Windows).
-        if (!filling_ && HostWidget()->frameGeometry().topLeft() != place) HostWidget()->move(place);
+        if (!fill_.Filling() && HostWidget()->frameGeometry().topLeft() != place) HostWidget()->move(place);
     }
     if (!shownOnce_ || framed) {
         shownOnce_ = true;
@@ -450,7 +416,7 @@ void Form::DoEvents() { QCoreApplication::processEvents(); }
 void Form::End()
 {
     ended_ = true;
-    detail::EndProgram(HostWidget());
+    ThePlatform().EndProgram(HostWidget());
 }
 
 bool Form::HasManualClock() const { return dynamic_cast<const ManualClock*>(&clock_) != nullptr; }

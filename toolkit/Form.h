@@ -12,6 +12,7 @@
 #include "toolkit/Control.h"
 #include "toolkit/DrawingBox.h"
 #include "toolkit/Keys.h"
+#include "toolkit/detail/FillState.h"
 
 namespace toolkit {
 
@@ -43,6 +44,15 @@ public:
     void SetCaption(std::u16string caption);
     // A window of fixed size that cannot be moved, maximised or minimised by the user.
     void SetFixedBorder(bool on);
+
+    // Says that the window's outer size now is the whole screen's, as the program sizes it
+    // (its height may leave a row of the screen), or, off, that no size is. Where the window
+    // system fills the screen by a state (Wayland, XWayland, Windows), a window at least that
+    // large asks for the full-screen state (fixed border) or the maximised one instead and
+    // takes the size the window system gives; the program still sees it in the normal state.
+    // Until the user takes the window out of that state, a size smaller on one side only is a
+    // correction of the shape that the state cannot take: the window keeps it.
+    void SetFillsScreen(bool on);
 
     WindowState State() const;
     void SetWindowState(WindowState state);
@@ -131,9 +141,8 @@ private:
         friend bool operator==(const Handled&, const Handled&) = default;
     };
     void ApplySize();
-    bool CoversScreen() const;
-    bool GivenBeforeFilling() const;
-    void SetFilling(bool on);
+    detail::FillState::Window FillView() const;
+    void AskForState(detail::FillState::Ask ask);
     void RunResize();
     void SystemChangedWindow();
     void FrameMayHaveChanged();
@@ -152,15 +161,7 @@ private:
     // only once the window is on screen.
     int frameWidth_ = 0, frameHeight_ = 0;
     bool fixed_ = false;
-    // Where the window system places windows itself, a window as large as the screen is in
-    // the full-screen state (fixed border) or the maximised one instead, at the size the
-    // window system gives; the program still sees it in the normal state.
-    bool filling_ = false;
-    bool fillGranted_ = false;
-    QSize filledSize_;
-    // Set when the program leaves that state, until the window system has taken it back:
-    // the size the program asked for is then applied again.
-    bool leavingFill_ = false;
+    detail::FillState fill_;
     // The outer corner the program put the window at, in pixels; a window of fixed border
     // is brought back there when something else moves it.
     int placeX_ = 0, placeY_ = 0;

@@ -321,8 +321,7 @@ int main(int argc, char** argv)
                      argv[0]);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + TOBREL_TEST_SCREEN);
+    toolkit::UseOffscreenPlatformUnlessTold(TOBREL_TEST_SCREEN);
     int qtArgc = 1;
     toolkit::Application application(qtArgc, argv);
 

@@ -151,8 +151,7 @@ int main(int argc, char** argv)
         if (a == "--seed") graine = static_cast<unsigned>(std::strtoul(argv[k + 1], nullptr, 10));
         if (a == "--memory-mb") memoireMaxMo = std::atol(argv[k + 1]);
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + TOBREL_TEST_SCREEN);
+    toolkit::UseOffscreenPlatformUnlessTold(TOBREL_TEST_SCREEN);
     int qtArgc = 1;
     toolkit::Application application(qtArgc, argv);
 

@@ -27,7 +27,7 @@ char* volatile dernierBloc = nullptr;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    toolkit::UseOffscreenPlatformUnlessTold();
     toolkit::Application application(argc, argv);
     toolkit::SystemClock horloge;
     toolkit::Form fenetre(horloge);

@@ -294,8 +294,7 @@ void PhotographieLePanneau(const QString& dossier)
 int main(int argc, char** argv)
 {
     // Offscreen, without window frames: the pictures show the window's inner area at its size.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + TOBREL_TEST_SCREEN);
+    toolkit::UseOffscreenPlatformUnlessTold(TOBREL_TEST_SCREEN);
     toolkit::Application application(argc, argv);
     const QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screens");
     QDir().mkpath(dossier);

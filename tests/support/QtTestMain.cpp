@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <cstdlib>
-
 #include "toolkit/Application.h"
 
 // The tests build real windows: they run on the offscreen platform unless told otherwise.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + TOBREL_TEST_SCREEN);
+    toolkit::UseOffscreenPlatformUnlessTold(TOBREL_TEST_SCREEN);
     toolkit::Application application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -12,7 +12,7 @@
 #include "toolkit/DrawingBox.h"
 #include "toolkit/Label.h"
 #include "toolkit/SpokenText.h"
-#include "toolkit/detail/PageSpeech.h"
+#include "toolkit/detail/Platform.h"
 #include "toolkit/detail/QtBridge.h"
 #include "toolkit/detail/Widgets.h"
 
@@ -140,7 +140,7 @@ QAccessibleInterface* Describe(const QString&, QObject* object)
 void InstallAccessibility()
 {
     QAccessible::installFactory(Describe);
-    PreparePageSpeech();
+    Platform::Current().PrepareSpeech();
 }
 
 void NotifyTextChanged(QWidget* widget)
@@ -177,7 +177,7 @@ bool TookTheFocusLast(const QWidget* widget) { return widget != nullptr && widge
 
 void Announce(QWidget* widget, const QString& spoken, bool urgent)
 {
-    SayOnPage(widget, spoken, urgent);
+    Platform::Current().Say(widget, spoken, urgent);
     widget->setProperty(AnnouncingProperty, true);
     if (widget->accessibleName() != spoken) widget->setAccessibleName(spoken);
     widget->setFocus(Qt::OtherFocusReason);

@@ -86,8 +86,6 @@ const FontSetPlan& ProgramFontSet()
     return plan;
 }
 
-bool AskForStandInFamilies() { return true; }
-
 std::vector<std::string> RenderingRuleFiles(const std::string& directory)
 {
     std::vector<std::string> names;

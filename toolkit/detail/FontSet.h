@@ -34,9 +34,4 @@ bool UseFontSet(const FontSetPlan& plan);
 // see.
 std::vector<std::string> RenderingRuleFiles(const std::string& directory);
 
-// Whether a font is asked for by its free stand-in's name ("Comic Neue") rather than by the
-// name the programs use ("Comic Sans MS"): true where the stand-ins are the installed
-// fonts, false where the system has the original families (Windows).
-bool AskForStandInFamilies();
-
 }  // namespace toolkit::detail

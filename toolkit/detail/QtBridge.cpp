@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "toolkit/detail/FontSet.h"
+#include "toolkit/detail/Platform.h"
 
 namespace toolkit::detail {
 
@@ -25,7 +25,7 @@ QFont ToQFont(const Font& font)
     // Asking for the installed family itself spares the font database a search for
     // fallbacks each time a new size of a substituted family is first used.
     std::u16string_view family = font.name;
-    if (AskForStandInFamilies())
+    if (Platform::AsksForStandInFamilies())
         for (const FontSubstitution& s : FontSubstitutions())
             if (family == s.asked) family = s.installed;
     QFont f(ToQString(family));

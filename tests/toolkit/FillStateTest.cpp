@@ -1,0 +1,374 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/detail/FillState.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using toolkit::detail::FillRules;
+using toolkit::detail::FillState;
+using Ask = FillState::Ask;
+using Phase = FillState::Phase;
+using SizeGoes = FillState::SizeGoes;
+
+// A window system as the filling state meets it: its rules, its screen, and the outer size
+// it gives a window in the state it was asked for.
+struct FakeSystem {
+    std::string name;
+    FillRules rules;
+    QSize screen;
+    QSize maximised;
+    QSize fullScreen;
+};
+
+const QSize Screen{1024, 768};
+// What the programs ask: the screen's width and one row less than its height.
+const QSize Whole{1024, 767};
+
+const FakeSystem Wayland{"Wayland", {true, false, false, true}, Screen, {1024, 736}, Screen};
+const FakeSystem XWayland{"XWayland", {true, false, false, false}, Screen, {1024, 736}, Screen};
+// Windows leaves the taskbar's rows out of a maximised window, and reports its state first.
+const FakeSystem Windows{"Windows", {true, true, true, false}, Screen, {1024, 738}, Screen};
+const FakeSystem X11WithWindowManager{"X11 with a window manager", {}, Screen, {1024, 748}, Screen};
+const FakeSystem X11Bare{"X11 without a window manager", {}, Screen, Screen, Screen};
+
+// Plays a window system against the filling state: what the program asks goes through the
+// state's decisions to the fake window, whose answers come back as the window system's changes.
+class Played {
+public:
+    explicit Played(const FakeSystem& system) : system_(system), fill_(system.rules)
+    {
+        window_.screen = system.screen;
+        window_.asked = window_.given = window_.inner = {640, 480};
+    }
+
+    // The program sets its outer size.
+    FillState::SizeStep Size(QSize asked)
+    {
+        window_.asked = asked;
+        const FillState::SizeStep step = fill_.ProgramSized(window_);
+        if (step.takeGiven) window_.asked = window_.given;
+        if (step.ask) Request(*step.ask);
+        const bool applied = step.size == SizeGoes::Now || (step.size == SizeGoes::OnlyWhileHidden && !window_.visible);
+        if (applied) Resize(window_.asked);
+        return step;
+    }
+
+    // The program says its size now fills the screen (or, empty, that none does).
+    FillState::SizeStep SayFills(bool on)
+    {
+        fill_.SetFillingSize(on ? window_.asked : QSize());
+        return Size(window_.asked);
+    }
+
+    // Shows the window; the window system grants a pending state at once unless it drops it
+    // there (Wine), or, given `later`, only when told to (a compositor's round trip).
+    void Show(bool dropsStateAtShow = false, bool later = false)
+    {
+        window_.visible = true;
+        if (dropsStateAtShow) pending_.reset();
+        if (!later) Grant();
+        if (const std::optional<FillState::Ask> again = fill_.Shown(window_)) Request(*again);
+        if (!later) Grant();
+    }
+
+    // The window system carries out the state last asked for.
+    FillState::ChangeStep Grant()
+    {
+        if (!pending_ || !window_.visible) return {};
+        const FillState::Ask ask = *pending_;
+        pending_.reset();
+        window_.inState = ask != Ask::None;
+        if (ask == Ask::Maximized) Resize(system_.maximised);
+        if (ask == Ask::FullScreen) Resize(system_.fullScreen);
+        return Changed();
+    }
+
+    // The window system (or the user) gives the window a state and a size of its own.
+    FillState::ChangeStep Report(bool inState, QSize given)
+    {
+        window_.inState = inState;
+        Resize(given);
+        return Changed();
+    }
+
+    void SetFixedBorder(bool fixed)
+    {
+        if (const std::optional<FillState::Ask> ask = fill_.SetFixedBorder(fixed)) Request(*ask);
+    }
+
+    FillState& Fill() { return fill_; }
+    const FillState::Window& Window() const { return window_; }
+    const std::vector<FillState::Ask>& Asked() const { return asked_; }
+
+private:
+    void Request(FillState::Ask ask)
+    {
+        asked_.push_back(ask);
+        pending_ = ask;
+    }
+
+    void Resize(QSize outer)
+    {
+        window_.given = outer;
+        window_.inner = outer;
+    }
+
+    FillState::ChangeStep Changed()
+    {
+        const FillState::ChangeStep step = fill_.SystemChanged(window_);
+        if (step.applyAgain) Size(window_.asked);
+        return step;
+    }
+
+    FakeSystem system_;
+    FillState fill_;
+    FillState::Window window_;
+    std::optional<FillState::Ask> pending_;
+    std::vector<FillState::Ask> asked_;
+};
+
+// A window opened at the screen's size and said to fill it, then shown.
+Played OpenedWhole(const FakeSystem& system, bool fixedBorder = false)
+{
+    Played p(system);
+    p.Size({1024, 480});
+    p.Size(Whole);
+    p.SayFills(true);
+    if (fixedBorder) p.SetFixedBorder(true);
+    p.Show();
+    return p;
+}
+
+TEST(FillState, WhereTheStateFillsTheScreenTheWindowTakesTheSizeItGives)
+{
+    struct Case {
+        FakeSystem system;
+        bool fixedBorder;
+        std::vector<Ask> asked;
+        Phase phase;
+        QSize given;
+    };
+    const Case cases[] = {
+        {Wayland, false, {Ask::Maximized}, Phase::Granted, {1024, 736}},
+        {Wayland, true, {Ask::Maximized, Ask::FullScreen}, Phase::Granted, Screen},
+        {XWayland, false, {Ask::Maximized}, Phase::Granted, {1024, 736}},
+        {Windows, false, {Ask::Maximized}, Phase::Granted, {1024, 738}},
+        {Windows, true, {Ask::Maximized, Ask::FullScreen}, Phase::Granted, Screen},
+        {X11WithWindowManager, false, {}, Phase::Off, Whole},
+        {X11Bare, true, {}, Phase::Off, Whole},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system.name + (c.fixedBorder ? ", fixed border" : ""));
+        Played p = OpenedWhole(c.system, c.fixedBorder);
+        EXPECT_EQ(p.Asked(), c.asked);
+        EXPECT_EQ(p.Fill().CurrentPhase(), c.phase);
+        EXPECT_EQ(p.Window().given, c.given);
+    }
+}
+
+// Until the program says that a size fills the screen, none does, not even the screen's own.
+TEST(FillState, NoSizeFillsTheScreenUntilTheProgramSaysSo)
+{
+    for (const FakeSystem& system : {Wayland, XWayland, Windows}) {
+        SCOPED_TRACE(system.name);
+        Played p(system);
+        EXPECT_EQ(p.Size(Screen).ask, std::nullopt);
+        p.Show();
+        EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Off);
+        EXPECT_EQ(p.Window().given, Screen);
+    }
+}
+
+// The window is hidden when the program sizes it: the size goes to it first, and the state
+// is asked with the size it then has (XWayland would take a later size for leaving the state).
+TEST(FillState, AHiddenWindowTakesTheSizeAndThenTheState)
+{
+    Played p(XWayland);
+    p.Size(Whole);
+    const FillState::SizeStep step = p.SayFills(true);
+    EXPECT_EQ(step.ask, Ask::Maximized);
+    EXPECT_EQ(step.size, SizeGoes::OnlyWhileHidden);
+    EXPECT_EQ(p.Window().given, Whole);
+    EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Asked);
+}
+
+// A granted size smaller than the one asked (a panel's rows left out) is the window's: the
+// program's corrections of the shape on one side keep the state and that size.
+TEST(FillState, ACorrectionOfTheShapeKeepsTheGrantedState)
+{
+    for (const FakeSystem& system : {Wayland, XWayland, Windows}) {
+        SCOPED_TRACE(system.name);
+        Played p = OpenedWhole(system);
+        const QSize granted = p.Window().given;
+        const FillState::SizeStep narrower = p.Size({900, granted.height()});
+        EXPECT_TRUE(narrower.takeGiven);
+        EXPECT_EQ(narrower.ask, std::nullopt);
+        EXPECT_EQ(narrower.size, SizeGoes::OnlyWhileHidden);
+        EXPECT_EQ(p.Window().asked, granted);
+        EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Granted);
+    }
+}
+
+// Smaller on both sides, the window gives the state up. On Wayland its size waits until the
+// compositor has taken the state back, and what the compositor reports meanwhile is ignored;
+// then the program's size is applied once more.
+TEST(FillState, ASmallerSizeLeavesTheStateOnceTheWindowSystemTookItBack)
+{
+    struct Case {
+        FakeSystem system;
+        SizeGoes size;
+        bool reportInStateIgnored;
+    };
+    for (const Case& c : {Case{Wayland, SizeGoes::Later, true}, Case{XWayland, SizeGoes::Now, false},
+                          Case{Windows, SizeGoes::Now, false}}) {
+        SCOPED_TRACE(c.system.name);
+        Played p = OpenedWhole(c.system);
+        p.SayFills(false);
+        const FillState::SizeStep step = p.Size({800, 600});
+        EXPECT_EQ(step.ask, Ask::None);
+        EXPECT_EQ(step.size, c.size);
+        EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Leaving);
+        EXPECT_EQ(p.Report(true, p.Window().given).ignored, c.reportInStateIgnored);
+        // Out of the state, the compositor gives back the size from before it.
+        const FillState::ChangeStep out = p.Report(false, Whole);
+        EXPECT_TRUE(out.applyAgain);
+        EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Off);
+        EXPECT_EQ(p.Window().given, QSize(800, 600));
+    }
+}
+
+// A hidden window leaves the state at once: there is nothing for the window system to take back.
+TEST(FillState, AHiddenWindowLeavesTheStateAtOnce)
+{
+    Played p(Wayland);
+    p.Size(Whole);
+    p.SayFills(true);
+    const FillState::SizeStep step = p.SayFills(false);
+    EXPECT_EQ(step.ask, Ask::None);
+    EXPECT_EQ(step.size, SizeGoes::Now);
+    EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Off);
+}
+
+// The user takes the window out of the state: an ordinary window of the size it then has. A
+// size said to fill the screen asks for the state again, a smaller one does not.
+TEST(FillState, AStateTakenBackByTheUserMakesAnOrdinaryWindow)
+{
+    for (const FakeSystem& system : {Wayland, XWayland, Windows}) {
+        SCOPED_TRACE(system.name);
+        Played p = OpenedWhole(system);
+        p.Report(false, {800, 600});
+        EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Off);
+        EXPECT_EQ(p.Size({700, 525}).ask, std::nullopt);
+        EXPECT_EQ(p.Window().given, QSize(700, 525));
+        EXPECT_EQ(p.Size(Whole).ask, Ask::Maximized);
+    }
+}
+
+// Before the state is first granted, and while an X11 window manager grants it one direction
+// after the other, the window may be reported without it for a moment: that is no taking back.
+TEST(FillState, AMomentWithoutTheStateDoesNotEndIt)
+{
+    Played p(XWayland);
+    p.Size(Whole);
+    p.SayFills(true);
+    p.Show(false, true);
+    p.Report(false, {1024, 600});
+    EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Asked);
+    p.Grant();
+    EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Granted);
+    // The same size without the state: the window manager's second step is still to come.
+    p.Report(false, {1024, 736});
+    EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Granted);
+}
+
+// A resize by the program while the state is asked and not yet granted keeps the request: one
+// side is still as large as the window.
+TEST(FillState, AResizeDuringTheRequestKeepsIt)
+{
+    for (const FakeSystem& system : {Wayland, XWayland}) {
+        SCOPED_TRACE(system.name);
+        Played p(system);
+        p.Size(Whole);
+        p.SayFills(true);
+        p.Show(false, true);
+        const FillState::SizeStep during = p.Size({900, 767});
+        EXPECT_TRUE(during.takeGiven);
+        EXPECT_EQ(during.ask, std::nullopt);
+        EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Asked);
+        p.Grant();
+        EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Granted);
+        EXPECT_EQ(p.Window().given, system.maximised);
+    }
+}
+
+// Wine shows a hidden window asked maximised as an ordinary one: asked again once shown, it
+// takes the state. Elsewhere nothing is asked twice.
+TEST(FillState, AWindowShownWithoutTheStateAsksAgainOnlyWhereThatHappens)
+{
+    Played wine(Windows);
+    wine.Size(Whole);
+    wine.SayFills(true);
+    wine.Show(true);
+    EXPECT_EQ(wine.Asked(), (std::vector<Ask>{Ask::Maximized, Ask::Maximized}));
+    EXPECT_EQ(wine.Fill().CurrentPhase(), Phase::Granted);
+
+    Played wayland(Wayland);
+    wayland.Size(Whole);
+    wayland.SayFills(true);
+    wayland.Show(false, true);
+    EXPECT_EQ(wayland.Asked(), std::vector<Ask>{Ask::Maximized});
+}
+
+// Where the state comes before its size (Windows), a size larger than the screen is the one
+// from before the state: nothing is laid out for it, and the program's size stays. Elsewhere
+// (weston's shadow reaches past the screen) it is the window's size.
+TEST(FillState, ASizeLargerThanTheScreenReportedBeforeTheStateIsNotTheWindows)
+{
+    for (const FakeSystem& system : {Windows, Wayland, XWayland}) {
+        SCOPED_TRACE(system.name);
+        Played p = OpenedWhole(system);
+        p.Report(true, {1060, 790});
+        const bool waits = system.rules.stateBeforeSize;
+        EXPECT_EQ(p.Fill().SizeStillToCome(p.Window()), waits);
+        // The program's corrections meanwhile keep the state, without taking that size.
+        const FillState::SizeStep step = p.Size({900, 790});
+        EXPECT_EQ(step.takeGiven, !waits);
+        EXPECT_EQ(step.ask, std::nullopt);
+        EXPECT_TRUE(p.Fill().Filling());
+    }
+}
+
+// The program choosing a state itself ends the filling: the state is then its own.
+TEST(FillState, AStateTheProgramChoosesEndsTheFilling)
+{
+    Played p = OpenedWhole(Wayland);
+    p.Fill().ProgramChoseState();
+    EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Off);
+    EXPECT_EQ(p.Fill().SetFixedBorder(true), std::nullopt);
+}
+
+// On X11, with or without a window manager, the program places and sizes its window itself,
+// the frame known late or never: nothing is ever asked and every size goes to the window.
+TEST(FillState, OnX11TheProgramSizesItsWindowItself)
+{
+    for (const FakeSystem& system : {X11WithWindowManager, X11Bare}) {
+        SCOPED_TRACE(system.name);
+        Played p = OpenedWhole(system, true);
+        EXPECT_TRUE(p.Asked().empty());
+        // The frame, known once the window is on screen, leaves a smaller inner area.
+        p.Report(false, {1024, 767});
+        for (const QSize size : {QSize(800, 600), Whole, Screen}) {
+            const FillState::SizeStep step = p.Size(size);
+            EXPECT_EQ(step.ask, std::nullopt);
+            EXPECT_EQ(step.size, SizeGoes::Now);
+            EXPECT_EQ(p.Window().given, size);
+        }
+    }
+}
+
+}  // namespace

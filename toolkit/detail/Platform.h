@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the window system and the operating system the program runs on do for it, and the
+// few operations that differ between them; used only inside the toolkit. There is one
+// implementation per platform (X11, Wayland, offscreen on Linux; Windows; a web page), the
+// build compiling only those of its system, and the one in use is chosen once, from the
+// platform Qt runs, when it is first asked for after the application object exists.
+
+#include <QSize>
+#include <optional>
+#include <string>
+
+class QString;
+class QWidget;
+
+namespace toolkit::detail {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The platform in use. Before the application object exists, one that does nothing and
+    // claims nothing (it is not kept).
+    static const Platform& Current();
+
+    // Run once before Qt's application object exists, when the platform is not known yet:
+    // what this build's system needs then (the fonts' resolution, the font set, the session).
+    // Returns what the user should be told in one line, or nothing.
+    static std::optional<std::string> PrepareBeforeApplication();
+
+    // Whether a font is asked for by its free stand-in's name ("Comic Neue") rather than by
+    // the name the programs use ("Comic Sans MS"): true where the stand-ins are the fonts the
+    // program has, false where the system has the original families (Windows).
+    static bool AsksForStandInFamilies();
+
+    // The window system puts windows where it wants: a program cannot place its own (a
+    // Wayland compositor, and X11 served by XWayland, whose window manager is the compositor).
+    virtual bool PlacesWindowsItself() const { return false; }
+
+    // A window that must fill the screen asks for the full-screen or the maximised state and
+    // takes the size the window system gives, instead of the screen's size: where the window
+    // system places windows itself, and on Windows, where only the maximised state keeps the
+    // taskbar off the window and the full-screen one puts it behind.
+    virtual bool FillsScreenByState() const { return PlacesWindowsItself(); }
+
+    // The window system reports a window's new state before its new size (Windows): a window
+    // in that state larger than the screen then still shows the size it had before.
+    virtual bool ReportsStateBeforeSize() const { return false; }
+
+    // A hidden window asked for a state may be shown without it, and says so at once (Wine 8
+    // at least): asked again once shown, it takes it.
+    virtual bool MayShowWithoutState() const { return false; }
+
+    // A window leaving the maximised or the full-screen state must wait until the window
+    // system has taken that state back before it takes a size of its own (Wayland: a size
+    // other than the one configured for the state is a protocol error).
+    virtual bool SizeWaitsForState() const { return false; }
+
+    // Asks the window system to offer neither moving nor resizing for this window, only
+    // closing, beyond what Qt's window flags say (X11's Motif hints, Win32's window style).
+    // Does nothing before the window exists on the window system.
+    virtual void ForbidMovingAndResizing(QWidget*) const {}
+
+    // The size of the whole display as the window system knows it beside its screens (the X
+    // root window's), in device pixels; empty when there is none or no answer.
+    virtual QSize DisplaySize() const { return {}; }
+
+    // Closes the program's window and ends the program. In a web page, which only the browser
+    // can close, the window gives way to a line saying that the page can be closed.
+    virtual void EndProgram(QWidget* window) const;
+
+    // Where the program's announcements must also be written for a screen reader (a web
+    // page, whose canvas screen readers see as a nameless picture): prepared before anything
+    // is announced, then each announcement, urgent or polite. Elsewhere a screen reader hears
+    // the focus, through Qt's accessibility, and nothing happens.
+    virtual void PrepareSpeech() const {}
+    virtual void Say(const QWidget*, const QString&, bool /*urgent*/) const {}
+
+private:
+    // This build's platform for the one Qt runs, once the application object exists.
+    static const Platform& Choose();
+};
+
+// Tests and tools: the offscreen platform, with the screen `screenConfiguration` describes
+// (a Qt offscreen configuration file, or none), unless QT_QPA_PLATFORM already names one.
+void UseOffscreenPlatformUnlessTold(const char* screenConfiguration);
+
+}  // namespace toolkit::detail

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Linux: X11 (XWayland among its servers), Wayland, and the offscreen platform of the tests
+// and the screenshots. Before any of them starts, fontconfig is given the programs' own
+// font set and the session is prepared.
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "toolkit/detail/FontSet.h"
+#include "toolkit/detail/Platform.h"
+#include "toolkit/detail/Session.h"
+
+namespace toolkit::detail {
+
+namespace {
+
+// The Motif hints that window managers read for the functions they offer on a window.
+constexpr std::uint32_t HintsFunctions = 1;
+constexpr std::uint32_t HintsDecorations = 2;
+constexpr std::uint32_t FunctionClose = 32;
+constexpr std::uint32_t DecorationBorder = 2;
+constexpr std::uint32_t DecorationTitle = 8;
+constexpr std::uint32_t DecorationMenu = 16;
+
+// X11 window managers give the size with the state; their frame may reach beyond the screen.
+class X11Platform final : public Platform {
+public:
+    explicit X11Platform(bool placesWindowsItself) : placesWindowsItself_(placesWindowsItself) {}
+
+    bool PlacesWindowsItself() const override { return placesWindowsItself_; }
+
+    void ForbidMovingAndResizing(QWidget* window) const override
+    {
+        xcb_connection_t* connection = Connection();
+        if (connection == nullptr || window->internalWinId() == 0) return;
+        const char name[] = "_MOTIF_WM_HINTS";
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr),
+            &std::free);
+        if (!atom) return;
+        // Qt writes its own hints, which always allow moving and resizing, when it makes the
+        // window and each time its flags change; these replace them.
+        const std::array<std::uint32_t, 5> hints{HintsFunctions | HintsDecorations, FunctionClose,
+                                                 DecorationBorder | DecorationTitle | DecorationMenu, 0, 0};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->internalWinId()),
+                            atom->atom, atom->atom, 32, hints.size(), hints.data());
+        xcb_flush(connection);
+    }
+
+    // Asked only when a screen's own size is unusable: it costs a round trip.
+    QSize DisplaySize() const override
+    {
+        xcb_connection_t* connection = Connection();
+        if (connection == nullptr) return {};
+        // The programs open their windows on the display's first screen.
+        const xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        if (roots.rem == 0) return {};
+        const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, roots.data->root), nullptr), &std::free);
+        if (!geometry) return {};
+        return {geometry->width, geometry->height};
+    }
+
+private:
+    static xcb_connection_t* Connection()
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        return x11 == nullptr ? nullptr : x11->connection();
+    }
+
+    bool placesWindowsItself_;
+};
+
+// A compositor places every window and gives the size with the state (weston's frame, with
+// its shadow, may reach beyond the screen).
+class WaylandPlatform final : public Platform {
+public:
+    bool PlacesWindowsItself() const override { return true; }
+    bool SizeWaitsForState() const override { return true; }
+};
+
+// Offscreen: no window system to tell anything; windows take the sizes and places given.
+class OffscreenPlatform final : public Platform {};
+
+}  // namespace
+
+const Platform& Platform::Choose()
+{
+    const QString name = QGuiApplication::platformName();
+    if (name == QStringLiteral("xcb")) {
+        // XWayland names the outputs of its screens after itself.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        static const X11Platform x11(screen != nullptr && screen->name().startsWith(QStringLiteral("XWAYLAND")));
+        return x11;
+    }
+    if (name.startsWith(QStringLiteral("wayland"))) {
+        static const WaylandPlatform wayland;
+        return wayland;
+    }
+    static const OffscreenPlatform offscreen;
+    return offscreen;
+}
+
+std::optional<std::string> Platform::PrepareBeforeApplication()
+{
+    // The session's buses are asked first and heard once the fonts are set: their answers
+    // arrive meanwhile.
+    SessionPreparation session;
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
+    UseFontSet(ProgramFontSet());
+    return session.Finish();
+}
+
+bool Platform::AsksForStandInFamilies() { return true; }
+
+}  // namespace toolkit::detail
