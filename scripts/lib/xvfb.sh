@@ -161,8 +161,11 @@ tobrel_kill_tracked() {
 
 # What the test ends with: the program, then the servers in the reverse order of their start.
 TOBREL_EXIT_COMMANDS=${TOBREL_EXIT_COMMANDS:-}
+# The shell that added them runs them: a subshell that starts servers of its own (and so sets
+# its own trap) leaves them to it.
 tobrel_on_exit() {
   TOBREL_EXIT_COMMANDS+="$1"$'\n'
+  TOBREL_EXIT_SHELL=$BASHPID
   tobrel_install_trap
 }
 tobrel_install_trap() { trap 'tobrel_cleanup' EXIT; }
@@ -170,7 +173,7 @@ tobrel_cleanup() {
   local status=$? role p start group commands command
   # Run once, in the order they were added; one that fails does not keep the others from
   # running.
-  if [ -n "${TOBREL_EXIT_COMMANDS:-}" ]; then
+  if [ -n "${TOBREL_EXIT_COMMANDS:-}" ] && [ "${TOBREL_EXIT_SHELL:-}" = "$BASHPID" ]; then
     commands=$TOBREL_EXIT_COMMANDS
     TOBREL_EXIT_COMMANDS=
     while IFS= read -r command; do
@@ -240,7 +243,13 @@ tobrel_wait_for() {
   shift 2
   while :; do
     "$@" && return 0
-    tobrel_check_running || { echo "(while waiting for $what)" >&2; return 1; }
+    # What ended may have ended just after the look, as awaited: looked at once more.
+    if ! tobrel_check_running 2>/dev/null; then
+      "$@" && return 0
+      tobrel_check_running
+      echo "(while waiting for $what)" >&2
+      return 1
+    fi
     if [ "$(tobrel_now)" -ge "$deadline" ]; then
       if [ -n "${TOBREL_TEST_DEADLINE:-}" ] && [ "$deadline" -ge "$TOBREL_TEST_DEADLINE" ]; then
         echo "still no $what when the test's own limit of ${TOBREL_TEST_LIMIT:-?} s ran out" >&2
@@ -249,6 +258,7 @@ tobrel_wait_for() {
       fi
       return 1
     fi
+    # What is awaited says nothing when it comes: it is looked at again ten times a second.
     sleep 0.1
   done
 }
@@ -556,13 +566,7 @@ tobrel_outer_geometry() {
 # it ended with status 0; fails with MESSAGE when it is still running after LIMIT seconds.
 tobrel_program_ended() { ! tobrel_alive "$pid" "$TOBREL_PROGRAM_START"; }
 tobrel_expect_end() {
-  local deadline
-  deadline=$(tobrel_deadline "${2:-$TOBREL_END_LIMIT}")
-  until tobrel_program_ended; do
-    tobrel_check_servers || fail "$1"
-    [ "$(tobrel_now)" -lt "$deadline" ] || fail "$1"
-    sleep 0.1
-  done
+  tobrel_wait_for "the program to end" "${2:-$TOBREL_END_LIMIT}" tobrel_program_ended || fail "$1"
   tobrel_program_status
   [ "$TOBREL_PROGRAM_STATUS" = 0 ] || fail "ended with $(tobrel_describe_status "$TOBREL_PROGRAM_STATUS")"
 }

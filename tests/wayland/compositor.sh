@@ -93,20 +93,19 @@ else
   up "output window of mutter" has_mutter_window
   output=$(mutter_window)
   shoot() { DISPLAY=$host import -window "$output" "$shots/$1.png" 2>/dev/null || fail "no screenshot"; }
-  # Input as a seat of the compositor: the host server's keyboard and mouse. Between a move
-  # and a press the nested mutter is given a moment: it has nothing to show from outside when
-  # it has taken the pointer's new place.
+  # Input as a seat of the compositor: the host server's keyboard and mouse, whose events
+  # it takes in the order they come.
   host_do() { DISPLAY=$host xdotool "$@"; }
   # click X Y: a click of the seat's mouse, then the screen once it has changed and is still.
   click() {
     shoot before-click
-    host_do mousemove --window "$output" "$1" "$2" sleep 0.3 click 1
+    host_do mousemove --window "$output" "$1" "$2" click 1
     settle "$shots/before-click.png"
     rm -f "$shots/before-click.png"
   }
   # The first button press that nested mutter gets from its host never reaches a client: it
   # goes to the empty desktop.
-  host_do mousemove --window "$output" "$((width / 2))" "$((height / 2))" sleep 0.3 click 1
+  host_do mousemove --window "$output" "$((width / 2))" "$((height / 2))" click 1
   if [ "$mode" = xwayland ]; then
     up "XWayland of mutter" grep -q "Using public X11 display" "$log"
     xdisplay=$(grep -o "Using public X11 display :[0-9]*" "$log" | head -n1 | sed 's/.* //')
