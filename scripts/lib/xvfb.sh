@@ -224,10 +224,12 @@ tobrel_check_servers() {
 }
 
 # tobrel_check_running: false, saying which on standard error, when the program launched last
-# has ended or a server of this test died.
+# has ended (unless the test has stopped it or seen its end, and so has its status) or a server
+# of this test died.
 tobrel_check_running() {
   local ok=0
-  if [ -n "${pid:-}" ] && [ -n "${TOBREL_PROGRAM_START:-}" ] && ! tobrel_alive "$pid" "$TOBREL_PROGRAM_START"; then
+  if [ -n "${pid:-}" ] && [ -n "${TOBREL_PROGRAM_START:-}" ] && [ -z "${TOBREL_PROGRAM_STATUS:-}" ] &&
+    ! tobrel_alive "$pid" "$TOBREL_PROGRAM_START"; then
     echo "the program $TOBREL_PROGRAM_NAME (pid $pid) has ended" >&2
     ok=1
   fi
