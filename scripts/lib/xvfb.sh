@@ -105,13 +105,15 @@ tobrel_now() { date +%s; }
 tobrel_run_dir() {
   if [ -z "${TOBREL_RUN_DIR:-}" ] || [ ! -d "$TOBREL_RUN_DIR" ]; then
     TOBREL_RUN_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tobrel-e2e.XXXXXX")
+    TOBREL_RUN_DIR_SHELL=$BASHPID
     tobrel_install_trap
   fi
 }
 
-# The processes this test started, as "ROLE PID START [group]" lines (START: the kernel's
+# The processes this test started, as "ROLE PID START SHELL GROUP" lines (START: the kernel's
 # start time of the process, so that a pid reused by another process after ours ended is never
-# taken for it, nor killed; group: the process leads a process group of its own, stopped whole).
+# taken for it, nor killed; SHELL: the shell or subshell that started it, and stops it at its
+# end; GROUP: "group" when the process leads a process group of its own, stopped whole, or -).
 TOBREL_PROCESSES=${TOBREL_PROCESSES:-}
 tobrel_start_time() {
   local stat fields
@@ -129,7 +131,8 @@ tobrel_alive() {
 tobrel_track() {
   local start
   start=$(tobrel_start_time "$2") || start=gone
-  TOBREL_PROCESSES+="$1 $2 $start${3:+ $3}"$'\n'
+  TOBREL_PROCESSES+="$1 $2 $start $BASHPID ${3:--}"$'\n'
+  tobrel_own_trap
 }
 # tobrel_kill PID START [group]: stops that process, or its whole group, if it is still the one
 # started. A process may end between the look and the kill; under `set -e` a failed kill as
@@ -151,26 +154,31 @@ tobrel_untrack() {
 }
 # tobrel_kill_tracked ROLE: stops the process of that role, if it is still the one started.
 tobrel_kill_tracked() {
-  local role p start group
-  while read -r role p start group; do
+  local role p start owner group
+  while read -r role p start owner group; do
     [ "$role" = "$1" ] || continue
     tobrel_kill "$p" "$start" "$group"
   done <<<"$TOBREL_PROCESSES"
   tobrel_untrack "$1"
 }
 
-# What the test ends with: the program, then the servers in the reverse order of their start.
+# What the test ends with: its own steps, the program, then the servers in the reverse order
+# of their start. A subshell that adds steps, launches a program or starts servers (and so sets
+# its own trap) ends only those, at its own end; its parent's are left to the parent.
 TOBREL_EXIT_COMMANDS=${TOBREL_EXIT_COMMANDS:-}
-# The shell that added them runs them: a subshell that starts servers of its own (and so sets
-# its own trap) leaves them to it.
 tobrel_on_exit() {
+  [ "${TOBREL_EXIT_SHELL:-}" = "$BASHPID" ] || TOBREL_EXIT_COMMANDS=
   TOBREL_EXIT_COMMANDS+="$1"$'\n'
   TOBREL_EXIT_SHELL=$BASHPID
-  tobrel_install_trap
+  tobrel_own_trap
 }
-tobrel_install_trap() { trap 'tobrel_cleanup' EXIT; }
+tobrel_install_trap() {
+  trap 'tobrel_cleanup' EXIT
+  TOBREL_TRAP_SHELL=$BASHPID
+}
+tobrel_own_trap() { [ "${TOBREL_TRAP_SHELL:-}" = "$BASHPID" ] || tobrel_install_trap; }
 tobrel_cleanup() {
-  local status=$? role p start group commands command
+  local status=$? role p start owner group commands command
   # Run once, in the order they were added; one that fails does not keep the others from
   # running.
   if [ -n "${TOBREL_EXIT_COMMANDS:-}" ] && [ "${TOBREL_EXIT_SHELL:-}" = "$BASHPID" ]; then
@@ -180,13 +188,15 @@ tobrel_cleanup() {
       [ -n "$command" ] && { eval "$command" || true; }
     done <<<"$commands"
   fi
-  if [ -n "${pid:-}" ]; then tobrel_kill "$pid" "${TOBREL_PROGRAM_START:-}"; fi
-  while read -r role p start group; do
-    [ -n "$role" ] || continue
+  if [ -n "${pid:-}" ] && [ "${TOBREL_PROGRAM_SHELL:-}" = "$BASHPID" ]; then
+    tobrel_kill "$pid" "${TOBREL_PROGRAM_START:-}"
+  fi
+  while read -r role p start owner group; do
+    [ -n "$role" ] && [ "$owner" = "$BASHPID" ] || continue
     tobrel_kill "$p" "$start" "$group"
   done < <(tac <<<"$TOBREL_PROCESSES")
   TOBREL_PROCESSES=
-  if [ -n "${TOBREL_RUN_DIR:-}" ] && [ -d "$TOBREL_RUN_DIR" ]; then
+  if [ -n "${TOBREL_RUN_DIR:-}" ] && [ -d "$TOBREL_RUN_DIR" ] && [ "${TOBREL_RUN_DIR_SHELL:-}" = "$BASHPID" ]; then
     [ -n "${TOBREL_KEEP_LOGS:-}" ] && mkdir -p "$TOBREL_KEEP_LOGS" && cp -r "$TOBREL_RUN_DIR" "$TOBREL_KEEP_LOGS"/
     rm -rf "$TOBREL_RUN_DIR"
   fi
@@ -205,8 +215,8 @@ tobrel_last_lines() {
 
 # tobrel_check_servers: false, saying which on standard error, when a server of this test died.
 tobrel_check_servers() {
-  local role p start group ok=0 name
-  while read -r role p start group; do
+  local role p start owner group ok=0 name
+  while read -r role p start owner group; do
     [ -n "$role" ] && [ "$role" != retired ] || continue
     tobrel_alive "$p" "$start" && continue
     case $role in
@@ -375,8 +385,8 @@ tobrel_start_server() {
 
 # tobrel_stop_server ROLE: stops the server of that role, and waits until it has ended.
 tobrel_stop_server() {
-  local role p start group
-  read -r role p start group < <(grep "^$1 " <<<"$TOBREL_PROCESSES" | tail -n 1)
+  local role p start owner group
+  read -r role p start owner group < <(grep "^$1 " <<<"$TOBREL_PROCESSES" | tail -n 1)
   # Retired first, so that the wait does not take its end for a death.
   tobrel_retire "$1"
   [ -n "${p:-}" ] || return 0
@@ -482,6 +492,8 @@ tobrel_launch() {
   ${TOBREL_LAUNCH_WRAPPER:-} "$@" >"$TOBREL_PROGRAM_LOG" 2>&1 &
   pid=$!
   TOBREL_PROGRAM_START=$(tobrel_start_time "$pid") || TOBREL_PROGRAM_START=gone
+  TOBREL_PROGRAM_SHELL=$BASHPID
+  tobrel_own_trap
 }
 
 # tobrel_program_status: the exit status of the program launched last, once it has ended
