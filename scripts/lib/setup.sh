@@ -45,6 +45,8 @@ TOBREL_PACKAGES=("${TOBREL_RUN_PACKAGES[@]}" "${TOBREL_TEST_PACKAGES[@]}")
 
 TOBREL_PROGRAMS=(Tobrel5 Pivra5_03 Pivra5_04 Pivra5_05 Pivra5_06 Pivra5_07 Pivra5_08 Pivra5_09 Pivra5_10)
 
+# tobrel_missing_packages PACKAGE...: those of the Debian packages that are not installed, one a
+# line; the one test of "is it installed" for the scripts and the tests.
 tobrel_missing_packages() {
   local p
   for p in "$@"; do
@@ -69,9 +71,11 @@ tobrel_install_packages() {
     fi
   fi
   echo "Installing:" $missing
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  # Another build or test may hold dpkg's lock meanwhile: apt waits for it.
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 update -q
   # shellcheck disable=SC2086
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends --no-upgrade $missing
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q \
+    --no-install-recommends --no-upgrade $missing
 }
 
 # tobrel_build DIR [cmake options...]: everything, the tests and the benchmarks included.

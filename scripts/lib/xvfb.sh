@@ -8,11 +8,21 @@
 # loaded by other work; all the waits of a test end before its CTest timeout (below).
 #
 #   tobrel_need_x_tools            exits 77 (skipped) unless Xvfb, xdotool and import are there
+#   tobrel_skip MESSAGE            ends the test as skipped (77), saying why
+#   tobrel_install_or_skip PACKAGE...
+#                                  installs the missing Debian packages, or skips the test
+#                                  when they cannot be had
 #   tobrel_start_xvfb [WxHxD]      a private X server (-displayfd) that a client has reached,
 #                                  another number tried when it does not answer; exports
 #                                  DISPLAY; with TOBREL_WM=openbox also starts openbox
 #   tobrel_start_openbox           openbox on DISPLAY, waited until it manages the screen
 #   tobrel_start_session_bus       a private session bus, answering (DBUS_SESSION_BUS_ADDRESS)
+#   tobrel_start_server ROLE [--group] COMMAND...
+#                                  another server of the test (a compositor, a web server),
+#                                  in the background, its output in $TOBREL_RUN_DIR/ROLE.log,
+#                                  watched by every wait and stopped at the end (with its
+#                                  children, in its own process group, with --group)
+#   tobrel_stop_server ROLE        stops it before the end, and waits for it
 #   tobrel_start_atspi_bus         the session bus if there is none of ours, then the AT-SPI
 #                                  bus and its registry, answering: Qt's bridge waits for them
 #                                  synchronously when the program starts with them missing
@@ -21,15 +31,18 @@
 #   tobrel_wait_window NAME [S]    prints the id of the first visible window named exactly NAME
 #   tobrel_wait_for WHAT S CMD...  runs CMD until it succeeds; false after S seconds or when
 #                                  something died, saying which (WHAT names what was awaited)
+#   tobrel_first_line FILE [S]     prints the first line a server writes into FILE, once there
 #   tobrel_check_running           false, saying which, when the program or a server died
 #   tobrel_expect_end MESSAGE [S]  waits for the program to end by itself with status 0
 #   tobrel_stop_program            ends the program (SIGTERM) if it still runs; its status in
 #                                  TOBREL_PROGRAM_STATUS
 #   fail MESSAGE                   ends the test as failed: the message, then the program's
 #                                  exit status or what it is doing, its last lines of output,
-#                                  and which server died
-#   tobrel_on_exit COMMAND         adds COMMAND to what runs when the test ends (a script that
-#                                  sets its own EXIT trap calls tobrel_cleanup in it)
+#                                  and which server died (TOBREL_FAIL_CONTEXT, when set, is
+#                                  put after "FAIL")
+#   tobrel_on_fail COMMAND         adds COMMAND to what a failure prints or keeps
+#   tobrel_on_exit COMMAND         adds COMMAND to what runs when the test ends; no driver sets
+#                                  an EXIT trap of its own, which would replace the harness's
 #   tobrel_outer_geometry WINDOW   X=… Y=… WIDTH=… HEIGHT=… of a window with its frame
 #   tobrel_deadline S              prints the wall-clock second S seconds from now
 #   tobrel_settled_screen [PREV]   prints a checksum of the whole screen once it stops
@@ -64,6 +77,21 @@ tobrel_need_x_tools() {
   done
 }
 
+tobrel_skip() {
+  echo "$*"
+  exit 77
+}
+
+# tobrel_install_or_skip PACKAGE...: the Debian packages a test runs with, installed when
+# missing (scripts/lib/setup.sh), or the test skipped when they cannot be.
+tobrel_install_or_skip() {
+  # shellcheck source=setup.sh
+  declare -F tobrel_install_packages >/dev/null || source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+  [ -z "$(tobrel_missing_packages "$@")" ] && return 0
+  tobrel_install_packages "$@" >/dev/null 2>&1 ||
+    tobrel_skip "these Debian packages are needed and could not be installed: $(tobrel_missing_packages "$@" | tr '\n' ' ')"
+}
+
 tobrel_deadline() {
   local deadline=$(($(date +%s) + $1))
   if [ -n "${TOBREL_TEST_DEADLINE:-}" ] && [ "$TOBREL_TEST_DEADLINE" -lt "$deadline" ]; then
@@ -77,13 +105,15 @@ tobrel_now() { date +%s; }
 tobrel_run_dir() {
   if [ -z "${TOBREL_RUN_DIR:-}" ] || [ ! -d "$TOBREL_RUN_DIR" ]; then
     TOBREL_RUN_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tobrel-e2e.XXXXXX")
+    TOBREL_RUN_DIR_SHELL=$BASHPID
     tobrel_install_trap
   fi
 }
 
-# The processes this test started, as "ROLE PID START" lines (START: the kernel's start time
-# of the process, so that a pid reused by another process after ours ended is never taken for
-# it, nor killed).
+# The processes this test started, as "ROLE PID START SHELL GROUP" lines (START: the kernel's
+# start time of the process, so that a pid reused by another process after ours ended is never
+# taken for it, nor killed; SHELL: the shell or subshell that started it, and stops it at its
+# end; GROUP: "group" when the process leads a process group of its own, stopped whole, or -).
 TOBREL_PROCESSES=${TOBREL_PROCESSES:-}
 tobrel_start_time() {
   local stat fields
@@ -101,7 +131,16 @@ tobrel_alive() {
 tobrel_track() {
   local start
   start=$(tobrel_start_time "$2") || start=gone
-  TOBREL_PROCESSES+="$1 $2 $start"$'\n'
+  TOBREL_PROCESSES+="$1 $2 $start $BASHPID ${3:--}"$'\n'
+  tobrel_own_trap
+}
+# tobrel_kill PID START [group]: stops that process, or its whole group, if it is still the one
+# started. A process may end between the look and the kill; under `set -e` a failed kill as
+# the last command of a list would end the script with status 1 after a success.
+tobrel_kill() {
+  tobrel_alive "$1" "$2" || return 0
+  if [ "${3:-}" = group ]; then kill -- "-$1" 2>/dev/null || kill "$1" 2>/dev/null || true
+  else kill "$1" 2>/dev/null || true; fi
 }
 # tobrel_retire ROLE: a server replaced by a new one of the same role is no longer watched
 # (the script may have stopped it itself); it is still stopped at the end if it runs.
@@ -115,36 +154,49 @@ tobrel_untrack() {
 }
 # tobrel_kill_tracked ROLE: stops the process of that role, if it is still the one started.
 tobrel_kill_tracked() {
-  local role p start
-  while read -r role p start; do
+  local role p start owner group
+  while read -r role p start owner group; do
     [ "$role" = "$1" ] || continue
-    tobrel_alive "$p" "$start" && kill "$p" 2>/dev/null
+    tobrel_kill "$p" "$start" "$group"
   done <<<"$TOBREL_PROCESSES"
   tobrel_untrack "$1"
 }
 
-# What the test ends with: the program, then the servers in the reverse order of their start.
+# What the test ends with: its own steps, the program, then the servers in the reverse order
+# of their start. A subshell that adds steps, launches a program or starts servers (and so sets
+# its own trap) ends only those, at its own end; its parent's are left to the parent.
 TOBREL_EXIT_COMMANDS=${TOBREL_EXIT_COMMANDS:-}
 tobrel_on_exit() {
+  [ "${TOBREL_EXIT_SHELL:-}" = "$BASHPID" ] || TOBREL_EXIT_COMMANDS=
   TOBREL_EXIT_COMMANDS+="$1"$'\n'
-  tobrel_install_trap
+  TOBREL_EXIT_SHELL=$BASHPID
+  tobrel_own_trap
 }
-tobrel_install_trap() { trap 'tobrel_cleanup' EXIT; }
+tobrel_install_trap() {
+  trap 'tobrel_cleanup' EXIT
+  TOBREL_TRAP_SHELL=$BASHPID
+}
+tobrel_own_trap() { [ "${TOBREL_TRAP_SHELL:-}" = "$BASHPID" ] || tobrel_install_trap; }
 tobrel_cleanup() {
-  local status=$? role p start
-  if [ -n "${TOBREL_EXIT_COMMANDS:-}" ]; then
-    eval "$TOBREL_EXIT_COMMANDS" || true
+  local status=$? role p start owner group commands command
+  # Run once, in the order they were added; one that fails does not keep the others from
+  # running.
+  if [ -n "${TOBREL_EXIT_COMMANDS:-}" ] && [ "${TOBREL_EXIT_SHELL:-}" = "$BASHPID" ]; then
+    commands=$TOBREL_EXIT_COMMANDS
     TOBREL_EXIT_COMMANDS=
+    while IFS= read -r command; do
+      [ -n "$command" ] && { eval "$command" || true; }
+    done <<<"$commands"
   fi
-  # A process may end between the look and the kill; under `set -e` a failed kill as the
-  # last command of a list would end the script with status 1 after a success.
-  if [ -n "${pid:-}" ] && tobrel_alive "$pid" "${TOBREL_PROGRAM_START:-}"; then kill "$pid" 2>/dev/null || true; fi
-  while read -r role p start; do
-    [ -n "$role" ] || continue
-    if tobrel_alive "$p" "$start"; then kill "$p" 2>/dev/null || true; fi
+  if [ -n "${pid:-}" ] && [ "${TOBREL_PROGRAM_SHELL:-}" = "$BASHPID" ]; then
+    tobrel_kill "$pid" "${TOBREL_PROGRAM_START:-}"
+  fi
+  while read -r role p start owner group; do
+    [ -n "$role" ] && [ "$owner" = "$BASHPID" ] || continue
+    tobrel_kill "$p" "$start" "$group"
   done < <(tac <<<"$TOBREL_PROCESSES")
   TOBREL_PROCESSES=
-  if [ -n "${TOBREL_RUN_DIR:-}" ] && [ -d "$TOBREL_RUN_DIR" ]; then
+  if [ -n "${TOBREL_RUN_DIR:-}" ] && [ -d "$TOBREL_RUN_DIR" ] && [ "${TOBREL_RUN_DIR_SHELL:-}" = "$BASHPID" ]; then
     [ -n "${TOBREL_KEEP_LOGS:-}" ] && mkdir -p "$TOBREL_KEEP_LOGS" && cp -r "$TOBREL_RUN_DIR" "$TOBREL_KEEP_LOGS"/
     rm -rf "$TOBREL_RUN_DIR"
   fi
@@ -163,8 +215,8 @@ tobrel_last_lines() {
 
 # tobrel_check_servers: false, saying which on standard error, when a server of this test died.
 tobrel_check_servers() {
-  local role p start ok=0 name
-  while read -r role p start; do
+  local role p start owner group ok=0 name
+  while read -r role p start owner group; do
     [ -n "$role" ] && [ "$role" != retired ] || continue
     tobrel_alive "$p" "$start" && continue
     case $role in
@@ -182,10 +234,12 @@ tobrel_check_servers() {
 }
 
 # tobrel_check_running: false, saying which on standard error, when the program launched last
-# has ended or a server of this test died.
+# has ended (unless the test has stopped it or seen its end, and so has its status) or a server
+# of this test died.
 tobrel_check_running() {
   local ok=0
-  if [ -n "${pid:-}" ] && [ -n "${TOBREL_PROGRAM_START:-}" ] && ! tobrel_alive "$pid" "$TOBREL_PROGRAM_START"; then
+  if [ -n "${pid:-}" ] && [ -n "${TOBREL_PROGRAM_START:-}" ] && [ -z "${TOBREL_PROGRAM_STATUS:-}" ] &&
+    ! tobrel_alive "$pid" "$TOBREL_PROGRAM_START"; then
     echo "the program $TOBREL_PROGRAM_NAME (pid $pid) has ended" >&2
     ok=1
   fi
@@ -201,7 +255,13 @@ tobrel_wait_for() {
   shift 2
   while :; do
     "$@" && return 0
-    tobrel_check_running || { echo "(while waiting for $what)" >&2; return 1; }
+    # What ended may have ended just after the look, as awaited: looked at once more.
+    if ! tobrel_check_running 2>/dev/null; then
+      "$@" && return 0
+      tobrel_check_running
+      echo "(while waiting for $what)" >&2
+      return 1
+    fi
     if [ "$(tobrel_now)" -ge "$deadline" ]; then
       if [ -n "${TOBREL_TEST_DEADLINE:-}" ] && [ "$deadline" -ge "$TOBREL_TEST_DEADLINE" ]; then
         echo "still no $what when the test's own limit of ${TOBREL_TEST_LIMIT:-?} s ran out" >&2
@@ -210,6 +270,7 @@ tobrel_wait_for() {
       fi
       return 1
     fi
+    # What is awaited says nothing when it comes: it is looked at again ten times a second.
     sleep 0.1
   done
 }
@@ -302,6 +363,45 @@ tobrel_start_openbox() {
   return 1
 }
 
+# tobrel_start_server ROLE [--group] COMMAND...: starts COMMAND in the background as a server of
+# this test, its standard output and error in $TOBREL_RUN_DIR/ROLE.log, its pid in
+# TOBREL_SERVER_PID. Every wait then fails at once, naming it, when it dies; it is stopped when
+# the test ends. With --group it leads a process group of its own (setsid), and the whole group
+# is stopped: for a server that starts others (a compositor and its XWayland, dbus-run-session).
+tobrel_start_server() {
+  local role=$1 group=
+  shift
+  [ "${1:-}" = --group ] && { group=group; shift; }
+  tobrel_run_dir
+  tobrel_retire "$role"
+  if [ -n "$group" ]; then
+    setsid "$@" </dev/null >"$TOBREL_RUN_DIR/$role.log" 2>&1 &
+  else
+    "$@" </dev/null >"$TOBREL_RUN_DIR/$role.log" 2>&1 &
+  fi
+  TOBREL_SERVER_PID=$!
+  tobrel_track "$role" "$TOBREL_SERVER_PID" "$group"
+}
+
+# tobrel_stop_server ROLE: stops the server of that role, and waits until it has ended.
+tobrel_stop_server() {
+  local role p start owner group
+  read -r role p start owner group < <(grep "^$1 " <<<"$TOBREL_PROCESSES" | tail -n 1)
+  # Retired first, so that the wait does not take its end for a death.
+  tobrel_retire "$1"
+  [ -n "${p:-}" ] || return 0
+  tobrel_kill "$p" "$start" "$group"
+  tobrel_wait_for "$1 to end" "$TOBREL_END_LIMIT" eval '! tobrel_alive "$p" "$start"'
+}
+
+# tobrel_first_line FILE [LIMIT]: prints the first line written into FILE (a server's port or
+# address), once it is there; false, saying why, when it does not come.
+tobrel_line_written() { TOBREL_LINE=$(head -n 1 "$1" 2>/dev/null) && [ -n "$TOBREL_LINE" ]; }
+tobrel_first_line() {
+  tobrel_wait_for "a first line in $(basename "$1")" "${2:-$TOBREL_SERVER_LIMIT}" tobrel_line_written "$1" || return 1
+  echo "$TOBREL_LINE"
+}
+
 # A private session bus for this test alone (no program falls back on starting one through
 # the X server), answering before anything uses it. Exports DBUS_SESSION_BUS_ADDRESS.
 tobrel_start_session_bus() {
@@ -365,17 +465,35 @@ tobrel_atspi_registry_answers() {
     /org/a11y/atspi/registry org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1
 }
 
+# tobrel_program_name COMMAND...: the program a command line starts, past `env` and its
+# settings.
+tobrel_program_name() {
+  if [ "$(basename "$1")" = env ]; then
+    shift
+    while [ $# -gt 1 ]; do
+      case $1 in
+        -u) shift 2 ;;
+        -* | *=*) shift ;;
+        *) break ;;
+      esac
+    done
+  fi
+  basename "${1:-program}"
+}
+
 # tobrel_launch COMMAND...: starts a program in the background; its pid is in `pid`, its
 # standard output and error in the file $TOBREL_PROGRAM_LOG.
 tobrel_launch() {
   tobrel_run_dir
-  TOBREL_PROGRAM_NAME=$(basename "$1")
+  TOBREL_PROGRAM_NAME=$(tobrel_program_name "$@")
   TOBREL_PROGRAM_LOG=$(mktemp "$TOBREL_RUN_DIR/$TOBREL_PROGRAM_NAME.XXXX.log")
   TOBREL_PROGRAM_STATUS=
   # shellcheck disable=SC2086
   ${TOBREL_LAUNCH_WRAPPER:-} "$@" >"$TOBREL_PROGRAM_LOG" 2>&1 &
   pid=$!
   TOBREL_PROGRAM_START=$(tobrel_start_time "$pid") || TOBREL_PROGRAM_START=gone
+  TOBREL_PROGRAM_SHELL=$BASHPID
+  tobrel_own_trap
 }
 
 # tobrel_program_status: the exit status of the program launched last, once it has ended
@@ -433,9 +551,16 @@ tobrel_stop_program() {
 }
 
 # fail MESSAGE: ends the test as failed, with what explains it, and stops the program.
+TOBREL_FAIL_COMMANDS=${TOBREL_FAIL_COMMANDS:-}
+tobrel_on_fail() { TOBREL_FAIL_COMMANDS+="$1"$'\n'; }
 fail() {
-  echo "FAIL: $*"
+  echo "FAIL${TOBREL_FAIL_CONTEXT:+ ($TOBREL_FAIL_CONTEXT)}: $*"
   tobrel_report
+  local commands=$TOBREL_FAIL_COMMANDS command
+  TOBREL_FAIL_COMMANDS=
+  while IFS= read -r command; do
+    [ -n "$command" ] && { eval "$command" || true; }
+  done <<<"$commands"
   tobrel_stop_program
   exit 1
 }
@@ -455,13 +580,7 @@ tobrel_outer_geometry() {
 # it ended with status 0; fails with MESSAGE when it is still running after LIMIT seconds.
 tobrel_program_ended() { ! tobrel_alive "$pid" "$TOBREL_PROGRAM_START"; }
 tobrel_expect_end() {
-  local deadline
-  deadline=$(tobrel_deadline "${2:-$TOBREL_END_LIMIT}")
-  until tobrel_program_ended; do
-    tobrel_check_servers || fail "$1"
-    [ "$(tobrel_now)" -lt "$deadline" ] || fail "$1"
-    sleep 0.1
-  done
+  tobrel_wait_for "the program to end" "${2:-$TOBREL_END_LIMIT}" tobrel_program_ended || fail "$1"
   tobrel_program_status
   [ "$TOBREL_PROGRAM_STATUS" = 0 ] || fail "ended with $(tobrel_describe_status "$TOBREL_PROGRAM_STATUS")"
 }

@@ -46,6 +46,8 @@ if [ -n "${TOBREL_WM:-}" ]; then
   actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
   case $actions in *_NET_WM_ACTION_MOVE* | *_NET_WM_ACTION_RESIZE*) fail "the window manager offers: $actions" ;; esac
   xdotool mousemove 300 8 mousedown 1 mousemove 340 60 mousemove 400 200 mouseup 1
+  # A move by the window manager would be done by the time the button is let go; nothing
+  # shows that it refused one: the place is read after a moment.
   sleep 0.3
   eval "$(tobrel_outer_geometry "$window")"
   [ "$X" = 0 ] && [ "$Y" = 0 ] || fail "a drag of the title bar moved the window to $X,$Y"

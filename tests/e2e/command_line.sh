@@ -10,7 +10,7 @@ set -uo pipefail
 program=$1
 version=$2
 name=$(basename "$program")
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 
 out=$("$program" --version) || fail "--version ended with status $?"
 [ "$out" = "$name $version" ] || fail "--version printed '$out'"

@@ -14,7 +14,7 @@ tobrel_need_x_tools
 command -v compare >/dev/null || { echo "imagemagick's compare is needed"; exit 77; }
 pid=""
 shots=$(mktemp -d)
-trap '[ -n "${TOBREL_KEEP:-}" ] && cp "$shots"/*.png "$TOBREL_KEEP"/; rm -rf "$shots"' EXIT
+tobrel_on_exit '[ -n "${TOBREL_KEEP:-}" ] && cp "$shots"/*.png "$TOBREL_KEEP"/; rm -rf "$shots"'
 
 # shoot SCREEN SCALE FILE: the program's first screen on a screen of that size and scale.
 shoot() {
@@ -23,7 +23,6 @@ shoot() {
     QT_SCALE_FACTOR=$2 tobrel_launch "$program"
     tobrel_wait_window "$caption" >/dev/null || fail "no window captioned '$caption' at scale $2"
     xdotool mousemove 1 1
-    sleep 0.5
     tobrel_settled_screen >/dev/null || fail "the screen at scale $2 never settles"
     import -window root "$3"
     tobrel_stop_program

@@ -29,10 +29,10 @@ eval "$(tobrel_outer_geometry "$window")"
 tobrel_check_running || fail "the program ended by itself"
 
 # A program that waits uses no processor time: the menu and the example screen are
-# waiting screens. Measured once the window has finished drawing.
+# waiting screens. Measured once the window has finished drawing, over one second.
 tobrel_settled_screen >/dev/null || fail "the window never finished drawing"
-sleep 1
 ticks_before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+# The span the processor time is measured over.
 sleep 1
 ticks_after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
 [ $((ticks_after - ticks_before)) -le 5 ] || fail "busy while waiting: $((ticks_after - ticks_before)) ticks in 1 s"

@@ -12,13 +12,29 @@ area() {
 }
 
 # blinks: the pictures a waiting question gives over more than one blink of the answer's
-# caret, one checksum a line.
+# caret, one checksum a line. The pictures are spread over a span of time, which is what is
+# sampled: there is nothing to wait for.
 blinks() {
   local i
   for i in 1 2 3 4 5 6 7; do
     area "blink$i"
     sleep 0.2
   done | sort -u
+}
+
+# area_still NAME: the area once the program has finished drawing it: two pictures in a row
+# the same; prints its sum.
+area_same_twice() {
+  local now
+  now=$(area "$1")
+  [ "$now" = "${AREA_SUM:-}" ] && return 0
+  AREA_SUM=$now
+  return 1
+}
+area_still() {
+  AREA_SUM=
+  tobrel_wait_for "the question area to be still ($1)" "$TOBREL_STEP_LIMIT" area_same_twice "$1" || return 1
+  echo "$AREA_SUM"
 }
 
 area_outside() {
@@ -58,13 +74,9 @@ area_becomes() {
 # area differs from REFERENCE; prints its sum. For a key that is refused until a pause of the
 # program has ended: the program's clock may run late on a busy machine.
 area_changed_within() {
-  local deadline
-  deadline=$(tobrel_deadline 2)
-  until area_differs "$1" "$2"; do
-    tobrel_check_running || return 2
-    [ "$(tobrel_now)" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
+  tobrel_wait_for "a change of the question area ($2)" 2 area_differs "$1" "$2" 2>/dev/null && return 0
+  tobrel_check_running || return 2
+  return 1
 }
 press_until_changed() {
   local window=$1 key=$2 reference=$3 name=$4 deadline status

@@ -40,7 +40,6 @@ read_aloud Tobrel5 "^list item${tab}\(1\) Somme de deux nombres décimaux$" || f
 grep -q "^list${tab}Choisis une activité ou tape Echap pour quitter$" "$texts" || fail "the menu's list has no name"
 xdotool key --window "$window" 1
 read_aloud Tobrel5 "^filler${tab}Calcule la somme de ces deux nombres décimaux :$" || fail "the statement is not read"
-sleep 0.5
 xdotool type --window "$window" 23
 read_aloud Tobrel5 "^text${tab}23$" || fail "the answer typed is not read"
 tobrel_stop_program

@@ -28,23 +28,22 @@ source "$here/question_area.sh"
 
 window=$(tobrel_wait_window "Tobrel 5e") || fail "no window captioned 'Tobrel 5e'"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 0.5
-menu=$(area menu)
+menu=$(area_still menu) || fail "the menu is never still"
 
 xdotool key --window "$window" "$one"
 area_changed_from "$menu" question >/dev/null || fail "the key 1 changed nothing on the screen"
-sleep 0.5
+area_still question >/dev/null || fail "the question is never still"
 waiting=$(blinks)
 
 # Digits typed the layout's own way (with Shift on a French keyboard) reach the answer box.
 xdotool type --window "$window" "25"
 area_not_among "$waiting" typed || fail "typing digits changed nothing on the screen"
-sleep 0.3
-typed=$(area typed)
+typed=$(area_still typed) || fail "the digits typed are never still"
 
 xdotool key --window "$window" Escape
 area_not_among "$waiting"$'\n'"$typed" again || fail "Escape did not leave the question"
-sleep 0.5
+# The menu drawn again: the first Escape was handled, and it did not end the program.
+area_still again >/dev/null || fail "the menu is never still after Escape"
 tobrel_check_running || fail "the first Escape ended the program"
 
 xdotool key --window "$window" Escape

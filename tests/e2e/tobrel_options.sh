@@ -88,34 +88,41 @@ resultat() {
 }
 
 tobrel_launch "$program"
+source "$here/question_area.sh"
 window=$(tobrel_wait_window "Tobrel 5e") || fail "no window captioned 'Tobrel 5e'"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 0.7
+# Each step of the panel changes the screen: the next one is taken once the screen has
+# changed and is still.
+screen=$(tobrel_settled_screen) || fail "the menu is never still"
+step() { screen=$(tobrel_settled_screen "$screen") || fail "$1"; }
 # Where the inner area starts on the screen.
 ox=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
 oy=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
 
 xdotool key --window "$window" ctrl+p
-sleep 0.5
+step "Ctrl+P did not open the panel"
 played=
 for activity in "$@"; do
   xdotool mousemove --window "$window" $modifier click 1
-  sleep 0.3
+  step "Modifier changed nothing ($activity)"
   xdotool mousemove --window "$window" $liste click 1
-  sleep 0.5
+  step "the list did not open ($activity)"
   choisis_dans_la_liste "$activity"
-  sleep 0.3
+  step "choosing activity $activity in the list changed nothing"
   xdotool key --window "$window" BackSpace BackSpace 8 Return
-  sleep 0.3
+  step "the value 8 for activity $activity was not stored"
   played=$activity
 done
 # "Quitter" is the default button of the view mode: Enter presses it.
+menu=$(area menu-before)
 xdotool key --window "$window" Return
-sleep 0.5
+step "Enter did not close the panel"
 tobrel_check_running || fail "the panel's keys ended the program"
 
+# The question area only, from here on: the time bar moves in the bottom band.
 xdotool key --window "$window" "$played"
-sleep 0.8
+area_changed_from "$menu" started >/dev/null || fail "the key $played did not start activity $played"
+area_still question >/dev/null || fail "the first question is never still"
 good=0
 for question in $(seq 1 30); do
   # A question that cannot be read is given up with End, as a wrong answer.
@@ -131,11 +138,10 @@ for question in $(seq 1 30); do
     fail "question $question: no praise, correction or assessment after the answer"
   if [ "$RED" -gt 50 ]; then
     echo "question $question: read as $answer, which was wrong; correction, then the next question"
-    sleep 3.5
     # Space is refused during the correction's four seconds, and the program's clock may run
     # late on a busy machine: pressed again until the correction goes.
     gone=
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
+    for _ in $(seq 1 12); do
       xdotool key --window "$window" space
       if tobrel_wait_for "the next question after the correction" 2 correction_gone 2>/dev/null; then
         gone=1
@@ -144,7 +150,7 @@ for question in $(seq 1 30); do
       tobrel_check_running || fail "the program ended during the correction"
     done
     [ -n "$gone" ] || fail "space did not end the correction"
-    sleep 0.5
+    area_still question >/dev/null || fail "the question after the correction is never still"
     continue
   fi
   good=$((good + 1))
@@ -153,7 +159,7 @@ for question in $(seq 1 30); do
   # The praise, then the next question by itself.
   tobrel_wait_for "the end of the praise" "$TOBREL_STEP_LIMIT" praise_over || fail "the praise never ended"
   [ "$ASSESSMENT" -le 50 ] || fail "the assessment came after $good good answers"
-  sleep 0.5
+  area_still question >/dev/null || fail "the question after the praise is never still"
 done
 [ "$good" = 8 ] || fail "only $good good answers in 30 questions"
 assessed() {
@@ -162,8 +168,9 @@ assessed() {
 }
 tobrel_wait_for "the assessment" "$TOBREL_STEP_LIMIT" assessed || fail "no assessment after 8 good answers"
 
+assessment=$(area_still assessment) || fail "the assessment is never still"
 xdotool key --window "$window" r
-sleep 0.7
+area_changed_from "$assessment" menu >/dev/null || fail "r did not leave the assessment"
 xdotool key --window "$window" Escape
 tobrel_expect_end "Escape on the menu did not end the program"
 echo "PASS: activities $* set to 8 good answers in the options panel; activity $played ends after 8"

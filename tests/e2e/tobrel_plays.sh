@@ -30,48 +30,45 @@ source "$here/question_area.sh"
 
 window=$(tobrel_wait_window "Tobrel 5e") || fail "no window captioned 'Tobrel 5e'"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 0.5
-menu=$(area menu)
+menu=$(area_still menu) || fail "the menu is never still"
 
 xdotool key --window "$window" "$key"
 area_changed_from "$menu" started >/dev/null || fail "the key $n did not start activity $n"
-sleep 0.5
-# An activity that opens with a worked example goes on to its first question with space;
-# on a question, space types nothing.
+started=$(area_still started) || fail "activity $n is never still"
+# An activity that opens with a worked example (the sixth) goes on to its first question with
+# space; on a question, space types nothing.
 xdotool key --window "$window" space
-sleep 0.7
+if [ "$n" = 6 ]; then
+  area_changed_from "$started" question >/dev/null || fail "space did not leave the worked example"
+fi
+area_still question >/dev/null || fail "the question is never still"
 waiting=$(blinks)
 
 # Digits as the layout types them (on a French keyboard, with Shift).
 xdotool type --window "$window" 23
 area_not_among "$waiting" typed || fail "the digits typed did not reach the answer"
-sleep 0.3
-typed=$(area typed)
+typed=$(area_still typed) || fail "the digits typed are never still"
 
 xdotool key --window "$window" End
 area_changed_from "$typed" correction >/dev/null || fail "End did not show the correction"
 # Once it shows, the correction is taken again whole: it must stay as it is for four seconds.
-sleep 0.3
-correction=$(area correction)
+correction=$(area_still correction) || fail "the correction is never still"
 
 # Space is refused during the four seconds of the correction, then gives the next question.
+# A refused key shows nothing: the area is taken again after a moment, and must be the same.
 xdotool key --window "$window" space
 sleep 0.5
 [ "$(area early)" = "$correction" ] || fail "space left the correction before its four seconds"
-sleep 3.5
 next=$(press_until_changed "$window" space "$correction" next) || fail "space did not give the next question"
 
 xdotool key --window "$window" Escape
 area_changed_from "$next" back >/dev/null || fail "Escape did not leave the question"
-sleep 0.3
-back=$(area back)
+back=$(area_still back) || fail "the menu is never still"
 # The same menu after a second run: Escape always comes back to it.
 xdotool key --window "$window" "$key"
 area_changed_from "$back" again >/dev/null || fail "the key $n did not start activity $n from the menu again"
-sleep 0.5
-# Escape leaves a question, not an example.
+# Escape leaves a question, not an example. The program takes the keys in the order they come.
 xdotool key --window "$window" space
-sleep 0.5
 xdotool key --window "$window" Escape
 area_becomes "$back" back2 || fail "Escape did not come back to the menu"
 

@@ -18,6 +18,7 @@ source "$here/../../scripts/lib/xvfb.sh"
 tobrel_need_x_tools
 
 work=$(mktemp -d)
+tobrel_on_exit 'rm -rf "$work"'
 home=$work/home
 tmp=$work/tmp
 runtime=$work/runtime
@@ -60,7 +61,7 @@ case $case_name in
   no-session-bus) unsets=(-u DBUS_SESSION_BUS_ADDRESS); environment=(XDG_RUNTIME_DIR="$runtime"); expect=window ;;
   # D-Bus would start dbus-launch and a bus that outlive the program, writing under HOME.
   autolaunch-bus) environment=(DBUS_SESSION_BUS_ADDRESS=autolaunch:); expect=window
-                 command -v dbus-launch >/dev/null || { echo "dbus-launch is needed (package dbus-x11)"; rm -rf "$work"; exit 77; } ;;
+                 command -v dbus-launch >/dev/null || tobrel_skip "dbus-launch is needed (package dbus-x11)" ;;
   silent-session-bus) silent_bus=yes; environment=(DBUS_SESSION_BUS_ADDRESS="unix:path=$silent"); expect=window
                  says="le bus de session D-Bus ne répond pas" ;;
   silent-atspi-bus) silent_bus=yes; unsets=(-u DBUS_SESSION_BUS_ADDRESS)
@@ -81,14 +82,14 @@ case $case_name in
                    [ -d "$d" ] && [ ! -L "$d" ] && [ "$(stat -c %a:%u "$d")" = "700:$(id -u)" ] && private=yes
                  done
                  # Qt must be given some directory of the user's that only they may enter.
-                 [ $private = yes ] || { echo "no private directory of this user to name"; rm -rf "$work"; exit 77; } ;;
+                 [ $private = yes ] || tobrel_skip "no private directory of this user to name" ;;
   escaped-argument) arguments=($'\xe9t\xe9\x1b[31m\\'); expect=2
                  says='argument en trop « \xE9t\xE9\x1B[31m\\ »' ;;
   long-argument) arguments=("$long"); expect=2; says="argument en trop « ${long:0:60}… »" ;;
-  *) echo "unknown case $case_name"; rm -rf "$work"; exit 1 ;;
+  *) echo "unknown case $case_name"; exit 1 ;;
 esac
 
-tobrel_start_xvfb "$screen" || { rm -rf "$work"; exit 1; }
+tobrel_start_xvfb "$screen" || exit 1
 
 # Every process the program starts inherits this mark, even one that leaves its parent.
 mark=$$-$RANDOM$RANDOM
@@ -96,11 +97,9 @@ cleanup() {
   local p
   for p in $(left_behind); do kill "$p" 2>/dev/null; done
   [ -n "${stopped_pid:-}" ] && kill -CONT "$stopped_pid" 2>/dev/null
-  kill "${pid:-}" "${silent_pid:-}" "$TOBREL_XVFB_PID" 2>/dev/null
-  rm -rf "$work"
-  tobrel_cleanup
+  return 0
 }
-trap cleanup EXIT
+tobrel_on_exit cleanup
 left_behind() {
   grep -lzx "TOBREL_HOSTILE_MARK=$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true
 }
@@ -116,8 +115,8 @@ held = []
 while True:
     held.append(server.accept()[0])
 ' "$silent")
-  silent_pid=$!
-  read -r -t 30 ready <&"$silent_out" && [ "$ready" = listening ] || fail "the silent socket did not listen"
+  tobrel_track silent-socket "$!"
+  read -r -t "$TOBREL_SERVER_LIMIT" ready <&"$silent_out" && [ "$ready" = listening ] || fail "the silent socket did not listen"
 fi
 
 if [ "$atspi" != no ]; then
@@ -154,26 +153,17 @@ x_server_state() {
 }
 
 # ended: waits up to 90 s for the program to end by itself; its status is in `status`. A
-# window that opens instead gets the key 1, as a pupil would press it, and fails the case.
+# window that opens instead gets the key 1, as a pupil would press it, and fails the case
+# (the failure says whether the key ended the program).
+ended_or_shown() { tobrel_program_ended || tobrel_window_shown "$caption"; }
 ended() {
-  local _ window
-  for _ in $(seq 1 900); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      status=$?
-      return 0
-    fi
-    window=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n1 || true)
-    if [ -n "$window" ]; then
-      xdotool key --window "$window" 1 2>/dev/null
-      sleep 1
-      kill -0 "$pid" 2>/dev/null && fail "a window opened instead of a refusal"
-      wait "$pid"
-      fail "a window opened instead of a refusal, and the key 1 ended it with status $?"
-    fi
-    sleep 0.1
-  done
-  return 1
+  tobrel_wait_for "the program to end" 90 ended_or_shown || return 1
+  if ! tobrel_program_ended; then
+    xdotool key --window "$TOBREL_WINDOW_ID" 1 2>/dev/null
+    fail "a window opened instead of a refusal"
+  fi
+  tobrel_program_status
+  status=$TOBREL_PROGRAM_STATUS
 }
 
 # one_line: what the program printed is one line, valid UTF-8, short, that says `says`.
@@ -192,21 +182,30 @@ if [ "$expect" = window ]; then
   [ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,${size%x*},$((${size#*x} - 1))" ] ||
     fail "window ${WIDTH}x${HEIGHT} at $X,$Y on a $size screen"
   # Painted: a window Qt cannot paint stays one colour.
-  sleep 0.5
-  colours=$(import -window root -depth 8 png:- 2>/dev/null | convert png:- -format %k info:)
-  [ "${colours:-0}" -ge 3 ] || fail "the screen shows $colours colours"
+  painted() {
+    colours=$(import -window root -depth 8 png:- 2>/dev/null | convert png:- -format %k info:)
+    [ "${colours:-0}" -ge 3 ]
+  }
+  tobrel_wait_for "the window to be painted" "$TOBREL_STEP_LIMIT" painted || fail "the screen shows $colours colours"
+  # The key 1 starts Tobrel5's first activity: the program is still there once the screen
+  # shows it. A drill shows nothing for it: it must still run after a moment.
+  before=$(tobrel_settled_screen) || fail "the window is never still"
   xdotool key --window "$window" 1 2>/dev/null
-  sleep 1
-  kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "ended with status $? after the key 1"; }
+  if [ "$caption" = "Tobrel 5e" ]; then
+    tobrel_wait_for "the screen to answer the key 1" "$TOBREL_STEP_LIMIT" eval '[ "$(tobrel_screen_digest)" != "$before" ]' ||
+      fail "the key 1 changed nothing on the screen"
+  else
+    sleep 1
+  fi
+  tobrel_check_running || fail "ended after the key 1"
   tobrel_wait_window "$caption" >/dev/null || fail "the window went away after the key 1"
   if [ -n "$says" ]; then
     one_line
   elif [ -s "$err" ]; then
     fail "printed: $(cat "$err")"
   fi
-  kill -TERM "$pid"
-  wait "$pid"
-  status=$?
+  tobrel_stop_program
+  status=$TOBREL_PROGRAM_STATUS
   [ "$status" = 143 ] || fail "ended with status $status on SIGTERM"
   outcome="a whole, painted window, still whole after the key 1${says:+, and said '$line'}"
 else

@@ -15,19 +15,14 @@
 # Usage: package_deb.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
 suite=bookworm
 cache=${TOBREL_CHROOT_CACHE:-/var/cache/tobrel/package-chroot}
 tools=(lintian man-db xvfb x11-utils)
 programs=(Tobrel5 Pivra5_03 Pivra5_04 Pivra5_05 Pivra5_06 Pivra5_07 Pivra5_08 Pivra5_09 Pivra5_10)
 
-skip() {
-  echo "SKIP: $*"
-  exit 77
-}
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+skip() { tobrel_skip "SKIP: $*"; }
 
 [ "$(id -u)" = 0 ] || skip "a chroot needs root"
 # In mount and process namespaces of its own, the chroots' mounts and processes go with
@@ -68,7 +63,8 @@ cleanup() {
   [ -n "$pending" ] && remove "$pending"*
   remove "$work"
 }
-trap cleanup EXIT
+tobrel_on_exit cleanup
+# A signal ends the script through its exit, so that the clean-up runs.
 trap 'exit 143' TERM INT
 
 # in_chroot ROOT COMMAND...: runs a command in ROOT with a clean environment.
@@ -235,6 +231,8 @@ done
 check_root=$work/check
 overlay "$check_root" "$checks" "$base" || skip "an overlay of the chroot could not be mounted"
 mkdir -p "$check_root/build" && cp "$work"/out/* "$check_root/build/"
+# The test harness, for the X server and the waits there.
+cp "$here/../../scripts/lib/xvfb.sh" "$check_root/build/"
 in_chroot "$check_root" sh -c 'cd /build && lintian --pedantic -I -E --show-overrides --tag-display-limit 0 *.changes' \
   >"$work/lintian.log" 2>&1
 grep -v '^running with root privileges' "$work/lintian.log"
@@ -245,7 +243,7 @@ done
 
 cat >"$check_root/build/check.sh" <<'EOF'
 set -u
-fail() { echo "FAIL: $*"; exit 1; }
+source /build/xvfb.sh
 cd /build
 installed() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort; }
 find /usr /etc /opt -xdev | sort >/tmp/before
@@ -255,28 +253,20 @@ apt-get -q -o Dpkg::Use-Pty=0 update >/tmp/apt.log 2>&1 &&
   { tail -n 20 /tmp/apt.log; fail "apt install of the package"; }
 dpkg -L tobrel5 >/tmp/files
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>/tmp/display 2>/tmp/xvfb.log &
-xvfb=$!
-for _ in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
-[ -s /tmp/display ] || { cat /tmp/xvfb.log; fail "Xvfb did not start"; }
-export DISPLAY=:$(cat /tmp/display)
+tobrel_start_xvfb 1280x800x24 || fail "Xvfb did not start"
 entries=$(grep '^/usr/share/applications/.*\.desktop$' /tmp/files)
 [ "$(echo "$entries" | wc -l)" = 9 ] || fail "the package installs these menu entries: $entries"
+# The chroot has no xdotool: the window is looked for in the tree of the root window.
+shown() { xwininfo -root -tree 2>/dev/null | grep -q "\"$1\": ("; }
 for entry in $entries; do
   command=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ *%[a-zA-Z]//g')
   case "$command" in Tobrel5) title="Tobrel 5e" ;; *) title=Pivra ;; esac
-  sh -c "exec $command" >/tmp/program.log 2>&1 &
-  pid=$!
-  shown=no
-  for _ in $(seq 300); do
-    kill -0 $pid 2>/dev/null || break
-    if xwininfo -root -tree 2>/dev/null | grep -q "\"$title\": ("; then shown=yes; break; fi
-    sleep 0.1
-  done
-  kill $pid 2>/dev/null; wait $pid 2>/dev/null
-  [ $shown = yes ] || { cat /tmp/program.log; fail "$(basename "$entry"): Exec=$command opened no window \"$title\""; }
+  tobrel_launch sh -c "exec $command"
+  tobrel_wait_for "a window named '$title'" 30 shown "$title" ||
+    fail "$(basename "$entry"): Exec=$command opened no window \"$title\""
+  tobrel_stop_program
 done
-kill $xvfb; wait $xvfb 2>/dev/null
+tobrel_stop_server xvfb
 
 export MANWIDTH=80
 man Tobrel5 2>&1 | grep -q '^ *Tobrel5 - calcul mental' || { man Tobrel5 2>&1 | head; fail "man Tobrel5"; }

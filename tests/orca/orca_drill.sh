@@ -16,8 +16,8 @@ if [ -z "${TOBREL_PRIVATE_BUS:-}" ]; then
 fi
 work=$(mktemp -d)
 TOBREL_WM=openbox tobrel_start_xvfb 1024x768x24 || exit 1
+tobrel_on_exit 'rm -rf "$work"'
 orca_session_start "$work"
-trap 'orca_session_stop; rm -rf "$work"' EXIT
 atspi=$ORCA_HERE/../e2e/atspi_texts.py
 name=$(basename "$drill")
 start="Tu auras 15 secondes pour répondre à chacune des 15 questions de cette série. Clique ici pour commencer."
@@ -46,8 +46,7 @@ timed_run() {
       "question $n of the timed run started by $1 is not spoken"
     words_only
   done
-  kill "$pid"
-  wait "$pid" 2>/dev/null
+  tobrel_stop_program
 }
 
 example

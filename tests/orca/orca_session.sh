@@ -5,25 +5,9 @@
 
 ORCA_PACKAGES=(orca speech-dispatcher locales dbus at-spi2-core)
 
-# Installs what is missing when run as root; otherwise exits with 77 and says what is missing.
+# Installs what is missing when it can; otherwise exits with 77 and says what is missing.
 orca_need_tools() {
-  local missing=() p
-  for p in "${ORCA_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" -ne 0 ]; then
-      echo "the screen reader test needs the packages ${missing[*]}"
-      exit 77
-    fi
-    # Another build may be installing at the same time: wait for the package lock.
-    DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=600 install -y --no-install-recommends \
-      --no-upgrade "${missing[@]}" >/dev/null ||
-      { DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=600 update >/dev/null &&
-        DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=600 install -y --no-install-recommends \
-          --no-upgrade "${missing[@]}" >/dev/null; } ||
-      { echo "the packages ${missing[*]} could not be installed"; exit 77; }
-  fi
+  tobrel_install_or_skip "${ORCA_PACKAGES[@]}"
   local tool
   for tool in orca speech-dispatcher localedef python3 dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "$tool is needed for the screen reader test"; exit 77; }
@@ -70,11 +54,10 @@ orca_session_start() {
     -e '/^[[:space:]]*AudioOutputMethod[[:space:]]/d' "$ORCA_DIR/conf/speechd.conf"
   echo 'AudioOutputMethod "libao"' >>"$ORCA_DIR/conf/speechd.conf"
   export SPEECHD_ADDRESS="unix_socket:$ORCA_DIR/run/speechd.sock"
-  speech-dispatcher -s -t 0 -C "$ORCA_DIR/conf" -L "$ORCA_DIR/log" -l 5 -c unix_socket \
-    -S "$ORCA_DIR/run/speechd.sock" >"$ORCA_DIR/log/speechd.out" 2>&1 &
-  ORCA_SPEECHD_PID=$!
-  trap 'orca_session_stop' EXIT
-  orca_wait 60 '[ -S "$ORCA_DIR/run/speechd.sock" ]' || { echo "FAIL: speech-dispatcher did not start"; exit 1; }
+  tobrel_on_exit orca_session_stop
+  tobrel_start_server speech-dispatcher speech-dispatcher -s -t 0 -C "$ORCA_DIR/conf" -L "$ORCA_DIR/log" -l 5 \
+    -c unix_socket -S "$ORCA_DIR/run/speechd.sock"
+  orca_wait 60 '[ -S "$ORCA_DIR/run/speechd.sock" ]' || fail "speech-dispatcher did not start"
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
   ORCA_MARK=0
   # Orca runs once per user: while another one runs (another test, on a shared machine), it
@@ -89,11 +72,12 @@ orca_session_start() {
     orca -u "$ORCA_DIR/prefs" -d braille -d braille-monitor --debug-file "$ORCA_DIR/log/orca.debug" \
       >"$ORCA_DIR/log/orca.out" 2>&1 &
     ORCA_PID=$!
-    orca_wait 120 'orca_spoken | grep -q "^Lecteur d.écran activé" || ! kill -0 "$ORCA_PID" 2>/dev/null'
+    ORCA_START=$(tobrel_start_time "$ORCA_PID") || ORCA_START=gone
+    orca_wait 120 'orca_spoken | grep -q "^Lecteur d.écran activé" || ! tobrel_alive "$ORCA_PID" "$ORCA_START"'
     if orca_wait_spoken 1 "^Lecteur d.écran activé"; then
       return 0
     fi
-    kill -0 "$ORCA_PID" 2>/dev/null && break
+    tobrel_alive "$ORCA_PID" "$ORCA_START" && break
     wait "$ORCA_PID" 2>/dev/null
   done
   echo "--- Orca's output:"
@@ -114,8 +98,7 @@ orca_launch_heard() {
     tobrel_launch "$@"
     window=$(tobrel_wait_window "$name") || fail "no window captioned '$name'"
     orca_wait_spoken 60 "$pattern" && return 0
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    tobrel_stop_program
   done
   echo "--- spoken:"
   orca_spoken
@@ -124,28 +107,23 @@ orca_launch_heard() {
 }
 
 orca_session_stop() {
-  kill ${pid:-} 2>/dev/null || true
+  # The program first, so that the waits below watch only the servers.
+  tobrel_stop_program
+  pid=
   # TOBREL_KEEP_LOGS=DIR keeps what was spoken for reading, as the servers' logs are kept.
   if [ -n "${TOBREL_KEEP_LOGS:-}" ] && [ -n "${ORCA_DIR:-}" ]; then
     mkdir -p "$TOBREL_KEEP_LOGS/orca" && cp -r "$ORCA_DIR/log/." "$TOBREL_KEEP_LOGS/orca/" 2>/dev/null
   fi
   # Orca may not answer a signal while it waits on a call: it is given a few seconds.
   if [ -n "${ORCA_PID:-}" ] && kill "$ORCA_PID" 2>/dev/null; then
-    orca_wait 5 '! kill -0 "$ORCA_PID" 2>/dev/null' || kill -9 "$ORCA_PID" 2>/dev/null || true
+    orca_wait 5 '! tobrel_alive "$ORCA_PID" "$ORCA_START"' || kill -9 "$ORCA_PID" 2>/dev/null || true
   fi
-  kill "${ORCA_SPEECHD_PID:-}" "${TOBREL_WM_PID:-}" "${TOBREL_XVFB_PID:-}" 2>/dev/null || true
   if [ -n "${ORCA_LOCK_FD:-}" ]; then flock -u "$ORCA_LOCK_FD" 2>/dev/null || true; fi
 }
 
-# orca_wait SECONDS CONDITION: evaluates CONDITION every 0.2 s until it holds.
-orca_wait() {
-  local end=$((SECONDS + $1))
-  while [ "$SECONDS" -lt "$end" ]; do
-    eval "$2" && return 0
-    sleep 0.2
-  done
-  return 1
-}
+# orca_wait SECONDS CONDITION: evaluates CONDITION until it holds; false after SECONDS, or at
+# once when the program or a server has died.
+orca_wait() { tobrel_wait_for "$2" "$1" eval "$2" 2>/dev/null; }
 
 # What was spoken, one text a line.
 orca_spoken() { /usr/bin/python3 "$ORCA_HERE/spoken.py" "$ORCA_LOG" 2>/dev/null; }
@@ -155,19 +133,13 @@ orca_mark() { ORCA_MARK=$(orca_spoken | wc -l); }
 
 # orca_wait_spoken SECONDS PATTERN: waits until a text spoken since the mark matches PATTERN
 # (an extended regular expression), puts it in `heard` and sets the mark after it.
-orca_wait_spoken() {
-  local end=$((SECONDS + $1)) line
-  while [ "$SECONDS" -lt "$end" ]; do
-    line=$(orca_spoken | tail -n +"$((ORCA_MARK + 1))" | grep -nE -m1 -- "$2" || true)
-    if [ -n "$line" ]; then
-      ORCA_MARK=$((ORCA_MARK + ${line%%:*}))
-      heard=${line#*:}
-      return 0
-    fi
-    sleep 0.2
-  done
-  return 1
+orca_spoken_since_mark() {
+  local line
+  line=$(orca_spoken | tail -n +"$((ORCA_MARK + 1))" | grep -nE -m1 -- "$1") || return 1
+  ORCA_MARK=$((ORCA_MARK + ${line%%:*}))
+  heard=${line#*:}
 }
+orca_wait_spoken() { tobrel_wait_for "Orca to speak /$2/" "$1" orca_spoken_since_mark "$2" 2>/dev/null; }
 
 # orca_expect PATTERN MESSAGE: fails with MESSAGE and what was spoken unless PATTERN is
 # spoken within a generous time.

@@ -19,8 +19,8 @@ if [ -z "${TOBREL_PRIVATE_BUS:-}" ]; then
 fi
 work=$(mktemp -d)
 TOBREL_WM=openbox tobrel_start_xvfb 1024x768x24 || exit 1
+tobrel_on_exit 'rm -rf "$work"'
 orca_session_start "$work"
-trap 'orca_session_stop; rm -rf "$work"' EXIT
 
 # Words, never the signs a French voice reads wrongly or not at all, nor what Debian's symbol
 # files make of the marks it would read aloud, nor a decimal split at its comma.
@@ -79,8 +79,7 @@ xdotool key --window "$window" space
 orca_expect "^Calcule la somme de ces deux nombres décimaux, $number plus $number égale, réponse" \
   "the next question is not spoken"
 words_only
-kill "$pid"
-wait "$pid" 2>/dev/null
+tobrel_stop_program
 
 # The teacher's panel: its title and every value on opening, then what each button did.
 orca_launch_heard "Tobrel 5e" "^Tobrel 5e" "$tobrel"
@@ -106,8 +105,7 @@ xdotool key --window "$window" BackSpace BackSpace 2 0
 orca_expect "^0$" "the digit typed in the value box is not echoed"
 xdotool key --window "$window" Return
 orca_expect "^Enregistré\. 1 Somme de deux décimaux, 20\. 2 Tables de multiplication, 10\." "OK is not confirmed with the new value"
-kill "$pid"
-wait "$pid" 2>/dev/null
+tobrel_stop_program
 
 orca_launch_heard "Pivra" "^Pivra" "$drill"
 orca_expect "^Relatifs 10, addition à trou\. Exemple\. Indique la valeur du terme manquant de cette somme\. 4 moins 7 égale moins 3\. Le terme manquant, en rouge, est moins 7\. Tu auras 15 secondes pour répondre à chacune des 15 questions de cette série\. Clique ici pour commencer\. Taper C pour une exécution en temps libre" \
@@ -121,6 +119,5 @@ words_only
 xdotool key --window "$window" c
 orca_expect "^Question numéro 2\. Indique la valeur du terme manquant de cette somme\. moins 2 plus x égale 7" \
   "the drill's next question is not spoken"
-kill "$pid"
-wait "$pid" 2>/dev/null
+tobrel_stop_program
 echo "PASS: Orca speaks the menu, the question, the digits typed and rubbed out, the verdict with its correction, the instruction, the next question, the teacher's panel and a drill's example and questions, in words"

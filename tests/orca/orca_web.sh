@@ -9,21 +9,19 @@ site=${1:-}
 ORCA_HERE=$(cd "$(dirname "$0")" && pwd)
 source "$ORCA_HERE/../../scripts/lib/xvfb.sh"
 source "$ORCA_HERE/orca_session.sh"
-[ -f "$site/programmes.wasm" ] || { echo "no web build in '$site' (scripts/web builds it)"; exit 77; }
-command -v chromium >/dev/null || { echo "chromium is needed for this test"; exit 77; }
+[ -f "$site/programmes.wasm" ] || tobrel_skip "no web build in '$site' (scripts/web builds it)"
+command -v chromium >/dev/null || tobrel_skip "chromium is needed for this test"
 tobrel_need_x_tools
 orca_need_tools
 if [ -z "${TOBREL_PRIVATE_BUS:-}" ]; then
   TOBREL_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@" 2>/dev/null
 fi
 work=$(mktemp -d)
+tobrel_on_exit 'rm -rf "$work"'
 TOBREL_WM=openbox tobrel_start_xvfb 1024x768x24 || exit 1
 orca_session_start "$work"
-python3 "$ORCA_HERE/../web/serve.py" "$site" >"$work/requests" 2>/dev/null &
-server=$!
-trap 'kill "$server" 2>/dev/null; orca_session_stop; rm -rf "$work"' EXIT
-orca_wait 10 '[ -n "$(head -n 1 "$work/requests" 2>/dev/null)" ]' || fail "the test server did not start"
-port=$(head -n 1 "$work/requests")
+tobrel_start_server web-server python3 "$ORCA_HERE/../web/serve.py" "$site"
+port=$(tobrel_first_line "$TOBREL_RUN_DIR/web-server.log") || fail "the test server did not start"
 
 # Chromium tells AT-SPI about its pages once a screen reader is there; the flag makes sure.
 orca_mark

@@ -18,128 +18,97 @@ set -uo pipefail
 
 compositor=$1 mode=$2 size=$3 tobrel=$4 drill=$5
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
 width=${size%x*} height=${size#*x}
 check() { python3 "$here/screen_check.py" "$@"; }
+TOBREL_FAIL_CONTEXT="$compositor, $mode, $size"
 
 # --- What the test needs: installed when missing and possible, else the test is skipped.
 case $compositor in
-  weston) needs=(weston:weston) ;;
-  mutter) needs=(mutter:mutter Xvfb:xvfb dbus-run-session:dbus) ;;
+  weston) needs=(weston) ;;
+  mutter) needs=(mutter xvfb dbus) ;;
   *) echo "unknown compositor $compositor" && exit 2 ;;
 esac
-needs+=(xdotool:xdotool import:imagemagick python3:python3)
-[ "$mode" = xwayland ] && needs+=(Xwayland:xwayland)
-missing=()
-for need in "${needs[@]}"; do command -v "${need%%:*}" >/dev/null || missing+=("${need#*:}"); done
-plugin=$(find /usr/lib/*/qt6/plugins/platforms -name 'libqwayland-generic.so' 2>/dev/null | head -n1)
-[ "$mode" = wayland ] && [ -z "$plugin" ] && missing+=(qt6-wayland)
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends --no-upgrade "${missing[@]}" >/dev/null 2>&1 ||
-      { echo "could not install ${missing[*]} for the $compositor test" && exit 77; }
-  else
-    echo "the $compositor test needs the packages ${missing[*]} (not root, not installed)"
-    exit 77
-  fi
-fi
+needs+=(xdotool x11-utils imagemagick python3)
+[ "$mode" = xwayland ] && needs+=(xwayland)
+[ "$mode" = wayland ] && needs+=(qt6-wayland)
+tobrel_install_or_skip "${needs[@]}"
 
-work=$(mktemp -d)
+tobrel_run_dir
+work=$TOBREL_RUN_DIR
 shots=${6:-$work/shots}
 mkdir -p "$shots"
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-started=()
-program_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  local p
-  for p in "${started[@]}"; do kill -- "-$p" 2>/dev/null || kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  [ -z "${6:-}" ] && rm -rf "$work"
-  rm -rf "$XDG_RUNTIME_DIR"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL ($compositor, $mode, $size): $*"
-  if [ -f "$work/compositor.log" ]; then
-    grep -v '\]\[xwm-wm-x11\]' "$work/compositor.log" | tail -n 8
-    grep -E 'MAP_REQUEST|_NET_WM_STATE [0-2] |geometry:' "$work/compositor.log" | tail -n 8
-  fi
-  [ -s "$work/program.log" ] && tail -n 5 "$work/program.log"
-  cp "$work"/*.log "$shots/" 2>/dev/null
-  exit 1
-}
-skip() {
-  echo "$compositor cannot run here: $*"
-  exit 77
-}
-
-# waits up to 30 s for a condition given as a command.
-wait_for() {
-  local i
-  for i in $(seq 1 300); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# What the compositor said last, and the states its window manager gave, with a failure; the
+# logs then stay beside the screenshots.
+log=$work/compositor.log
+tobrel_on_fail 'grep -v "\]\[xwm-wm-x11\]" "$log" 2>/dev/null | tail -n 8'
+tobrel_on_fail 'grep -E "MAP_REQUEST|_NET_WM_STATE [0-2] |geometry:" "$log" 2>/dev/null | tail -n 8'
+tobrel_on_fail 'cp "$work"/*.log "$shots/" 2>/dev/null'
 socket=wayland-tobrel
+# up WHAT COMMAND...: waits for a part of the compositor; the test is skipped when it does not
+# come, as the compositor cannot run here.
+up() {
+  local what=$1
+  shift
+  tobrel_wait_for "$what" "$TOBREL_SERVER_LIMIT" "$@" || tobrel_skip "$compositor cannot run here: no $what ($(tail -n 3 "$log" 2>/dev/null))"
+}
 
 # --- The compositor.
 if [ "$compositor" = weston ]; then
   options=(--backend=headless-backend.so --use-pixman --width="$width" --height="$height" --socket="$socket"
-    --debug --idle-time=0 --log="$work/compositor.log")
+    --debug --idle-time=0 --log="$log")
   # Its window manager's trace goes into the log as well: it tells which state each X11
   # window asked for and got. Its round trips also widen the moment between a window's
   # last change and its mapping, where a state the program dropped is lost.
   [ "$mode" = xwayland ] && options+=(--xwayland --logger-scopes=log,xwm-wm-x11)
-  setsid weston "${options[@]}" </dev/null >/dev/null 2>&1 &
-  started+=($!)
-  wait_for test -S "$XDG_RUNTIME_DIR/$socket" || skip "weston did not start ($(tail -n 3 "$work/compositor.log" 2>/dev/null))"
+  tobrel_start_server weston --group weston "${options[@]}"
+  up "weston listening on its socket" test -S "$XDG_RUNTIME_DIR/$socket"
   # The shell draws its panel once it runs.
-  wait_for grep -q "launching '.*weston-desktop-shell'" "$work/compositor.log" || skip "weston's shell did not start"
+  up "weston's shell" grep -q "launching '.*weston-desktop-shell'" "$log"
   shoot() {
-    local file=$shots/$1.png before
-    before=$(ls "$work"/shooter 2>/dev/null | wc -l)
+    local file=$shots/$1.png
     mkdir -p "$work/shooter"
     (cd "$work/shooter" && WAYLAND_DISPLAY=$socket timeout 20 weston-screenshooter >/dev/null 2>&1) ||
       fail "weston's screenshooter did not answer"
     mv "$(ls -t "$work"/shooter/*.png | head -n1)" "$file" || fail "no screenshot"
   }
   if [ "$mode" = xwayland ]; then
-    wait_for grep -q "xserver listening on display" "$work/compositor.log" || skip "weston's XWayland did not start"
-    xdisplay=$(grep -o "xserver listening on display :[0-9]*" "$work/compositor.log" | head -n1 | sed 's/.* //')
+    up "XWayland of weston" grep -q "xserver listening on display" "$log"
+    xdisplay=$(grep -o "xserver listening on display :[0-9]*" "$log" | head -n1 | sed 's/.* //')
   fi
 else
-  fd_file=$work/display
-  setsid Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$fd_file" </dev/null >/dev/null 2>&1 &
-  started+=($!)
-  wait_for test -s "$fd_file" || skip "Xvfb did not start"
-  host=":$(head -n1 "$fd_file")"
+  # mutter, nested in a private X server: the host, whose keyboard and mouse are its seat.
+  TOBREL_WM= tobrel_start_xvfb "${width}x${height}x24" || tobrel_skip "Xvfb did not start"
+  host=$DISPLAY
   options=(--nested --wayland --wayland-display "$socket")
   [ "$mode" = wayland ] && options+=(--no-x11)
-  DISPLAY=$host MUTTER_DEBUG_DUMMY_MODE_SPECS=$size setsid dbus-run-session -- mutter "${options[@]}" \
-    </dev/null >"$work/compositor.log" 2>&1 &
-  started+=($!)
-  wait_for test -S "$XDG_RUNTIME_DIR/$socket" || skip "mutter did not start ($(tail -n 3 "$work/compositor.log"))"
+  tobrel_start_server mutter --group env DISPLAY="$host" MUTTER_DEBUG_DUMMY_MODE_SPECS="$size" \
+    dbus-run-session -- mutter "${options[@]}"
+  log=$work/mutter.log
+  up "mutter listening on its socket" test -S "$XDG_RUNTIME_DIR/$socket"
   mutter_window() { DISPLAY=$host xwininfo -root -children 2>/dev/null | awk '$2 == "\"mutter\":" { print $1; exit }'; }
   has_mutter_window() { [ -n "$(mutter_window)" ]; }
-  wait_for has_mutter_window || skip "mutter showed no output window"
+  up "output window of mutter" has_mutter_window
   output=$(mutter_window)
   shoot() { DISPLAY=$host import -window "$output" "$shots/$1.png" 2>/dev/null || fail "no screenshot"; }
-  # Input as a seat of the compositor: the host server's keyboard and mouse.
+  # Input as a seat of the compositor: the host server's keyboard and mouse, whose events
+  # it takes in the order they come.
   host_do() { DISPLAY=$host xdotool "$@"; }
-  # click X Y: a click of the seat's mouse, then the screen once it is still.
+  # click X Y: a click of the seat's mouse, then the screen once it has changed and is still.
   click() {
-    host_do mousemove --window "$output" "$1" "$2" sleep 0.3 click 1
-    settle
+    shoot before-click
+    host_do mousemove --window "$output" "$1" "$2" click 1
+    settle "$shots/before-click.png"
+    rm -f "$shots/before-click.png"
   }
   # The first button press that nested mutter gets from its host never reaches a client: it
   # goes to the empty desktop.
-  host_do mousemove --window "$output" "$((width / 2))" "$((height / 2))" sleep 0.3 click 1
+  host_do mousemove --window "$output" "$((width / 2))" "$((height / 2))" click 1
   if [ "$mode" = xwayland ]; then
-    wait_for grep -q "Using public X11 display" "$work/compositor.log" || skip "mutter's XWayland did not start"
-    xdisplay=$(grep -o "Using public X11 display :[0-9]*" "$work/compositor.log" | head -n1 | sed 's/.* //')
+    up "XWayland of mutter" grep -q "Using public X11 display" "$log"
+    xdisplay=$(grep -o "Using public X11 display :[0-9]*" "$log" | head -n1 | sed 's/.* //')
     # Its clients are let in by a cookie that mutter writes for them.
     XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
     export XAUTHORITY
@@ -149,11 +118,10 @@ fi
 if [ "$mode" = xwayland ]; then
   # XWayland may end with its last client and start again with the next one; a client that
   # stays connected keeps one server for the whole test.
-  DISPLAY=$xdisplay setsid xprop -root -spy >/dev/null 2>&1 </dev/null &
-  started+=($!)
+  tobrel_start_server xwayland-client --group env DISPLAY="$xdisplay" sh -c 'exec xprop -root -spy >/dev/null'
   # weston starts its XWayland at the first client, which waits for it without a limit.
   x_up() { DISPLAY=$xdisplay timeout 20 xprop -root >/dev/null 2>&1; }
-  wait_for x_up || skip "XWayland does not answer on $xdisplay"
+  up "XWayland answering on $xdisplay" x_up
 fi
 if [ "$mode" = wayland ]; then
   run_env=(env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland)
@@ -165,43 +133,51 @@ fi
 
 # start PROGRAM NAME CHECK: starts it and waits until the screen shows its window as CHECK
 # of screen_check.py expects it (up to 60 s on a busy machine), then until it is still.
+shows() { shoot start && check "$1" "$shots/start.png" >/dev/null; }
 start() {
-  "${run_env[@]}" "$1" >"$work/program.log" 2>&1 &
-  program_pid=$!
+  tobrel_launch "${run_env[@]}" "$1"
   if [ "$mode" = xwayland ]; then
-    wait_for has_x_window "$2" || fail "$2 did not open its window"
+    tobrel_wait_for "a window named '$2' on XWayland" "$TOBREL_WINDOW_LIMIT" has_x_window "$2" ||
+      fail "$2 did not open its window"
     window=$(x_window "$2")
   fi
-  local i
-  for i in $(seq 1 60); do
-    sleep 1
-    shoot start
-    check "$3" "$shots/start.png" >/dev/null && break
-  done
+  # What it shows is checked by the caller, with the details of what is wrong: here only the
+  # program's end fails.
+  tobrel_wait_for "$2 on the screen as '$3' expects it" 60 shows "$3" || tobrel_check_running ||
+    fail "$2 ended before it showed"
   rm -f "$shots/start.png"
   settle
 }
-stop() {
-  kill "$program_pid" 2>/dev/null
-  wait "$program_pid" 2>/dev/null
-  program_pid=
+stop() { tobrel_stop_program; }
+# settle [REFERENCE]: lets the compositor and the program finish what they were doing: the
+# screen is shot until it differs from the REFERENCE shot, when one is given, then until two
+# shots in a row are the same. A running time bar may keep the screen changing: the second
+# wait then ends at its limit, and what follows checks the screen itself.
+shot_differs() { shoot settle-b && ! cmp -s "$1" "$shots/settle-b.png"; }
+shots_same() {
+  shoot settle-b
+  cmp -s "$shots/settle-a.png" "$shots/settle-b.png" && return 0
+  mv "$shots/settle-b.png" "$shots/settle-a.png"
+  return 1
 }
-# Lets the compositor and the program finish what they were doing: the screen is shot until
-# two shots in a row are the same.
 settle() {
-  local i
-  sleep 1
-  shoot settle-a
-  for i in $(seq 1 20); do
-    sleep 0.5
-    shoot settle-b
-    cmp -s "$shots/settle-a.png" "$shots/settle-b.png" && break
-    mv "$shots/settle-b.png" "$shots/settle-a.png"
-  done
+  if [ -n "${1:-}" ]; then
+    # One that does not change is told by the caller's checks, with what they expected.
+    if tobrel_wait_for "the screen to change" "$TOBREL_STEP_LIMIT" shot_differs "$1" 2>/dev/null; then
+      mv "$shots/settle-b.png" "$shots/settle-a.png"
+    else
+      tobrel_check_running || fail "while waiting for the screen to change"
+      shoot settle-a
+    fi
+  else
+    shoot settle-a
+  fi
+  tobrel_wait_for "the screen to be still" 10 shots_same 2>/dev/null || tobrel_check_running || fail "while the screen settled"
   rm -f "$shots"/settle-*.png
 }
 # key KEY: a key press and release reaching the program.
 key() {
+  shoot before-key
   if [ "$compositor" = mutter ]; then
     host_do windowfocus --sync "$output" key "$1"
   elif [ "$mode" = xwayland ]; then
@@ -209,6 +185,14 @@ key() {
   else
     return 1
   fi
+  settle "$shots/before-key.png"
+  rm -f "$shots/before-key.png"
+}
+# still: what nothing should change (a move by another program, a drag), given the time it
+# would take, then the screen once it is still. Nothing shows that the compositor has refused
+# a move, hence the pause.
+still() {
+  sleep 1
   settle
 }
 input=yes
@@ -266,7 +250,7 @@ if [ "$input" = yes ]; then
   read -r click_x click_y <<<"$where"
   if [ "$mode" = xwayland ]; then
     DISPLAY=$xdisplay xdotool windowmove "$window" 200 150
-    settle
+    still
     shoot drill-deplace
     check cover "$shots/drill-deplace.png" >/dev/null || fail "the drill was moved by another program"
   fi
@@ -276,7 +260,7 @@ if [ "$input" = yes ]; then
       "$((width / 2 + 150))" 200 mouseup 1
     host_do keydown super mousemove --window "$output" "$((width / 2))" "$((height / 2))" mousedown 1 \
       mousemove --window "$output" "$((width / 2 + 150))" "$((height / 2 + 120))" mouseup 1 keyup super
-    settle
+    still
     shoot drill-tire
     check cover "$shots/drill-tire.png" >/dev/null || fail "the drill was dragged away"
   fi

@@ -20,7 +20,8 @@ command -v wixl >/dev/null || { echo "wixl is needed to make the newer package (
 wxs="$build/apps/windows/tobrel5.wxs"
 [ -f "$wxs" ] || { echo "FAIL: no WiX source $wxs"; exit 1; }
 work=$(mktemp -d)
-trap '"$WINESERVER" -k 2>/dev/null; rm -rf "$work"' EXIT
+tobrel_on_exit '"$WINESERVER" -k 2>/dev/null'
+tobrel_on_exit 'rm -rf "$work"'
 unset DISPLAY
 programs=(Tobrel5 Pivra5_03 Pivra5_04 Pivra5_05 Pivra5_06 Pivra5_07 Pivra5_08 Pivra5_09 Pivra5_10)
 c="$WINEPREFIX/drive_c"

@@ -22,7 +22,8 @@ command -v tesseract >/dev/null || { echo "tesseract is needed (package tesserac
 tobrel_start_xvfb 1024x768x24 || exit 1
 mode=${TOBREL_WM:-bare}
 shots=$(mktemp -d)
-trap '"$WINESERVER" -k 2>/dev/null; kill ${TOBREL_WM_PID:-} "$TOBREL_XVFB_PID" 2>/dev/null; [ -n "${TOBREL_KEEP_SHOTS:-}" ] || rm -rf "$shots"' EXIT
+tobrel_on_exit '"$WINESERVER" -k 2>/dev/null'
+tobrel_on_exit '[ -n "${TOBREL_KEEP_SHOTS:-}" ] || rm -rf "$shots"'
 
 # Wine's own start on this display (its desktop process, the display's registry keys) is
 # made once, before the state of the prefix is taken.
@@ -41,19 +42,16 @@ read_screen() {
 
 # wait_for_text NAME PATTERN: reads the screen until PATTERN (grep -E) is in it, for up to
 # 40 s (Wine on a busy machine); prints what was read last.
+screen_reads() {
+  TEXT=$(read_screen "$1")
+  grep -qE "$2" <<<"$TEXT"
+}
 wait_for_text() {
-  local name=$1 pattern=$2 text end=$((SECONDS + 40))
-  while :; do
-    text=$(read_screen "$name")
-    if grep -qE "$pattern" <<<"$text"; then
-      echo "$text"
-      return 0
-    fi
-    [ "$SECONDS" -lt "$end" ] || break
-    sleep 0.3
-  done
-  echo "$text"
-  return 1
+  local status=0
+  TEXT=
+  tobrel_wait_for "the text /$2/ on the screen ($1)" 40 screen_reads "$1" "$2" || status=1
+  echo "$TEXT"
+  return "$status"
 }
 
 # check_placement CAPTION: sets `window`; the window's inner area is whole on the screen and fills it. The
@@ -62,13 +60,12 @@ wait_for_text() {
 # draw its own frame, which need not be the size of the Windows frame the program counted.
 check_placement() {
   local caption=$1 x= y= w= h= geometry
-  # Wine may map the window again as it takes its final style: the window is looked up again.
-  for _ in 1 2 3 4 5; do
-    window=$(tobrel_wait_window "$caption") ||
-      fail "$mode: no window captioned '$caption' (program $(kill -0 "$pid" 2>/dev/null && echo running || echo ended)); windows: $(xwininfo -root -tree | grep -F '.exe' | tr -s ' ' | tr '\n' '|')"
-    geometry=$(xwininfo -id "$window" 2>/dev/null) && break
-    sleep 0.5
-  done
+  # Wine may map the window again as it takes its final style: the window is looked up again
+  # until one stays long enough to be measured.
+  tobrel_wait_for "a window captioned '$caption' that stays" "$TOBREL_WINDOW_LIMIT" window_measured "$caption" ||
+    fail "$mode: no window captioned '$caption' (program $(kill -0 "$pid" 2>/dev/null && echo running || echo ended)); windows: $(xwininfo -root -tree | grep -F '.exe' | tr -s ' ' | tr '\n' '|')"
+  window=$TOBREL_WINDOW_ID
+  geometry=$GEOMETRY
   eval "$(awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4}
     /^  Width:/ {print "w=" $2} /^  Height:/ {print "h=" $2}' <<<"$geometry")"
   [ -n "$x" ] || fail "$mode: the window captioned '$caption' keeps going away"
@@ -84,6 +81,8 @@ check_placement() {
     fail "$mode: inner area at $x,$y, ${w}x$h, not whole on the 1024x768 screen"
   [ "$w" -ge 1000 ] && [ "$h" -ge 700 ] || fail "$mode: inner area of ${w}x$h does not fill the 1024x768 screen"
 }
+
+window_measured() { tobrel_window_shown "$1" && GEOMETRY=$(xwininfo -id "$TOBREL_WINDOW_ID" 2>/dev/null); }
 
 # close_window WINDOW: Alt+F4, typed on the keyboard (a key sent to the window itself would
 # leave Alt down in Wine for the next program).
@@ -112,10 +111,9 @@ xdotool key --window "$window" 1 2>/dev/null
 asked='Calcule la somme|[0-9],?[0-9]* *\+ *[0-9],?[0-9]* *='
 question=$(wait_for_text question "$asked") || fail "$mode: key 1 did not show a question of activity 1"
 grep -qE '[0-9] *\+ *[0-9]' <<<"$question" || fail "$mode: no sum read in the question: $(tr '\n' ' ' <<<"$question")"
-# 0 is never the sum of two of these decimals (typed as the layout types it, here us).
-xdotool key --window "$window" 0 2>/dev/null
-sleep 0.3
-xdotool key --window "$window" Return 2>/dev/null
+# 0 is never the sum of two of these decimals (typed as the layout types it, here us). The
+# two keys reach the window in the order they are sent.
+xdotool key --window "$window" 0 Return 2>/dev/null
 # The screen then shows the question with the wrong answer, "a + b = 0", and the good one
 # twice: in red, "a + b = s", and counted in tenths or hundredths, "x dixièmes" + "y
 # dixièmes" = "z dixièmes". Either reading must add up (tesseract sometimes loses a comma
@@ -139,19 +137,20 @@ for x, y, z in re.findall(r"(\d+) (?:dixi|centi)\S*" + q + r"\+" + q + r"(\d+) (
         sys.exit(0)
 sys.exit(1)'
 }
-checked=
-for _ in 1 2 3 4 5 6; do
-  correction=$(wait_for_text correction 'bonne r.ponse') || fail "$mode: a wrong answer did not get the correction"
-  checked=$(sums <<<"$correction") && break
-  sleep 0.3
-done
-[ -n "$checked" ] ||
-  fail "$mode: no question with the answer 0 and its correction read: $(tr '\n' ' ' <<<"$correction")"
-read -r a b sum counted <<<"$checked"
-# The correction stays four seconds; space then gives the next question, which Escape leaves.
-sleep 4.5
-xdotool key --window "$window" space 2>/dev/null
-wait_for_text next "$asked" >/dev/null && ! grep -qE 'bonne r.ponse' <<<"$(read_screen next-check)" ||
+correction_adds_up() { screen_reads correction 'bonne r.ponse' && CHECKED=$(sums <<<"$TEXT"); }
+CHECKED=
+TEXT=
+tobrel_wait_for "a correction that adds up" 40 correction_adds_up ||
+  fail "$mode: no question with the answer 0 and its correction read: $(tr '\n' ' ' <<<"$TEXT")"
+read -r a b sum counted <<<"$CHECKED"
+# The correction stays four seconds, refusing space; space then gives the next question, which
+# Escape leaves. Pressed again until the next question shows: the program's clock may run late
+# on a busy machine.
+next_question() {
+  xdotool key --window "$window" space 2>/dev/null
+  screen_reads next "$asked" && ! grep -qE 'bonne r.ponse' <<<"$TEXT"
+}
+tobrel_wait_for "the next question after the correction" 40 next_question ||
   fail "$mode: space after the correction did not give the next question"
 xdotool key --window "$window" Escape 2>/dev/null
 wait_for_text back 'Choisis une activit' >/dev/null || fail "$mode: Escape did not come back to the menu"
@@ -181,7 +180,8 @@ for exe in "$build"/apps/*.exe; do
   wine_idle
   tobrel_launch "$WINE" "$exe" 2>"$shots/$name.log"
   check_placement "$caption"
-  sleep 0.5
+  # Its keys are read once it has drawn its first screen.
+  tobrel_settled_screen >/dev/null || fail "$mode: $name.exe never finished drawing"
   if [ "$name" = Tobrel5 ]; then
     xdotool key --window "$window" Escape 2>/dev/null
   else

@@ -15,8 +15,9 @@ tobrel_need_x_tools
 tobrel_need_wine
 [ -n "${WINEPREFIX:-}" ] || { echo "FAIL: no WINEPREFIX"; exit 1; }
 shots=$(mktemp -d)
-trap '"$WINESERVER" -k 2>/dev/null; kill ${TOBREL_WM_PID:-} "$TOBREL_XVFB_PID" 2>/dev/null; [ -n "${TOBREL_KEEP_SHOTS:-}" ] && echo "screenshots: $shots" || rm -rf "$shots"' EXIT
 tobrel_start_xvfb 1366x768x24 || exit 1
+tobrel_on_exit '"$WINESERVER" -k 2>/dev/null'
+tobrel_on_exit '[ -n "${TOBREL_KEEP_SHOTS:-}" ] && echo "screenshots: $shots" || rm -rf "$shots"'
 panel_colour='srgb(224,224,224)'
 
 # panel_size NAME: "WIDTH HEIGHT" of the panel's background on a new screenshot NAME, once
@@ -45,7 +46,8 @@ for dpi in 96 120 144; do
   tobrel_wait_for "the teacher's panel at $dpi dpi" 40 panel_shown "panel-$dpi" || fail "$dpi dpi: Ctrl+P showed no panel"
   read -r widths[$dpi] heights[$dpi] <<<"$size"
   xdotool key --window "$window" Escape 2>/dev/null
-  sleep 0.5
+  tobrel_wait_for "the panel to close at $dpi dpi" "$TOBREL_STEP_LIMIT" eval '! panel_shown "closed-$dpi"' ||
+    fail "$dpi dpi: Escape did not close the panel"
   xdotool key --window "$window" Escape 2>/dev/null
   tobrel_expect_end "$dpi dpi: Escape did not end Tobrel5.exe"
   echo "PASS: $dpi dpi: the window fills the screen (${w}x$h), the panel is ${widths[$dpi]}x${heights[$dpi]}"

@@ -23,7 +23,8 @@ setup=$(ls "$build"/Tobrel5-*-setup.exe 2>/dev/null | head -n1)
 [ -n "$setup" ] || { echo "FAIL: no setup program in $build"; exit 1; }
 tobrel_start_xvfb 1024x768x24 || exit 1
 batch=$(mktemp --suffix=.bat)
-trap '"$WINESERVER" -k 2>/dev/null; kill ${TOBREL_WM_PID:-} "$TOBREL_XVFB_PID" 2>/dev/null; rm -f "$batch"' EXIT
+tobrel_on_exit '"$WINESERVER" -k 2>/dev/null'
+tobrel_on_exit 'rm -f "$batch"'
 pid=
 programs=(Tobrel5 Pivra5_03 Pivra5_04 Pivra5_05 Pivra5_06 Pivra5_07 Pivra5_08 Pivra5_09 Pivra5_10)
 c="$WINEPREFIX/drive_c"
@@ -75,6 +76,12 @@ quiet_uninstall() {
 }
 
 
+escape_closes() {
+  xdotool windowfocus "$1" 2>/dev/null
+  xdotool key Escape
+  tobrel_wait_for "the window to close" 2 eval '! tobrel_window_shown "Tobrel 5e"' 2>/dev/null
+}
+
 # check_round SWITCHES WINDOWS_DIR UNIX_DIR [MADE]: MADE is the topmost folder the setup
 # makes (Unix path), removed by the uninstaller.
 check_round() {
@@ -124,9 +131,10 @@ check_round() {
   # The entry starts its program.
   "$WINE" start /unix "$menu/Tobrel 5e.lnk" >/dev/null 2>&1
   window=$(tobrel_wait_window "Tobrel 5e") || fail "the Start-menu entry 'Tobrel 5e' opened no window"
-  sleep 0.5
-  xdotool windowfocus "$window" 2>/dev/null
-  xdotool key Escape
+  # Escape on the menu ends it; pressed again until the window goes, as a key sent while the
+  # program is still starting may be lost.
+  tobrel_wait_for "Escape to close the window the Start-menu entry opened" 40 escape_closes "$window" ||
+    fail "Escape did not close the window the Start-menu entry opened"
   "$WINESERVER" -w
 
   quiet_uninstall || fail "the uninstaller ended with status $?"

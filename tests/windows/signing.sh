@@ -9,13 +9,13 @@
 set -uo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
 sign="$here/../../apps/windows/sign.sh"
 for tool in osslsigncode openssl; do
-  command -v "$tool" >/dev/null || { echo "$tool is needed (package $tool)"; exit 77; }
+  command -v "$tool" >/dev/null || tobrel_skip "$tool is needed (package $tool)"
 done
-fail() { echo "FAIL: $*"; exit 1; }
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+tobrel_on_exit 'rm -rf "$work"'
 files=("$build"/apps/*.exe "$build"/Tobrel5-*-setup.exe "$build"/Tobrel5-*.msi)
 [ "${#files[@]}" = 11 ] && [ -f "${files[10]}" ] || fail "not the nine programs, the setup and the MSI in $build: ${files[*]##*/}"
 

@@ -19,7 +19,8 @@ tobrel_need_wine
 compiler=$(command -v x86_64-w64-mingw32-gcc || command -v x86_64-w64-mingw32-gcc-posix || true)
 [ -n "$compiler" ] || { echo "the MinGW compiler is needed for the test's helper (package gcc-mingw-w64-x86-64)"; exit 77; }
 shots=$(mktemp -d)
-trap '"$WINESERVER" -k 2>/dev/null; kill ${TOBREL_WM_PID:-} "$TOBREL_XVFB_PID" 2>/dev/null; [ -n "${TOBREL_KEEP_SHOTS:-}" ] && echo "screenshots: $shots" || rm -rf "$shots"' EXIT
+tobrel_on_exit '"$WINESERVER" -k 2>/dev/null'
+tobrel_on_exit '[ -n "${TOBREL_KEEP_SHOTS:-}" ] && echo "screenshots: $shots" || rm -rf "$shots"'
 "$compiler" -O2 -Wall -o "$shots/screen.exe" "$here/screen.c" -luser32 || fail "the helper screen.c does not build"
 tobrel_start_xvfb 1366x768x24 || exit 1
 # Every program of the prefix opens in the shell desktop, with its taskbar.

@@ -16,20 +16,15 @@ back_home() {
   eval "$(tobrel_outer_geometry "$window")"
   [ "$X" = 0 ] && [ "$Y" = 0 ] && [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 767 ]
 }
-waits_home() {
-  local i
-  for i in $(seq 1 100); do
-    back_home && return 0
-    sleep 0.1
-  done
-  return 1
-}
-waits_home || fail "the drill is at $X,$Y, ${WIDTH}x$HEIGHT before anything moved it"
+tobrel_wait_for "the drill at 0,0 with the screen's size" "$TOBREL_STEP_LIMIT" back_home ||
+  fail "the drill is at $X,$Y, ${WIDTH}x$HEIGHT before anything moved it"
 
 for place in "200 150" "0 300" "-100 -40"; do
   # shellcheck disable=SC2086
   xdotool windowmove "$window" $place
-  waits_home || fail "moved to $place, the drill stays at $X,$Y, ${WIDTH}x$HEIGHT"
+  tobrel_wait_for "the drill back at 0,0 after a move to $place" "$TOBREL_STEP_LIMIT" back_home ||
+    fail "moved to $place, the drill stays at $X,$Y, ${WIDTH}x$HEIGHT"
 done
-kill "$pid"
+tobrel_stop_program
+[ "$TOBREL_PROGRAM_STATUS" = 143 ] || fail "ended with status $TOBREL_PROGRAM_STATUS on SIGTERM"
 echo "PASS: the drill came back to 0,0 after each move (${TOBREL_WM:-no window manager})"
