@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The nested resize passes of the main window: how many passes each resize and each choice of
 // the size panel sets off, and what a pass costs early and late in a long run of them.
-//   bench_passes [--tours N] [--csv FILE]
+//   bench_passes [--rounds N] [--csv FILE]
 //
 // The window's layout is wrapped so that every pass is counted, with its nesting depth, and the
 // outermost one timed. The resizes come from the window system (the window is resized as a
@@ -113,7 +113,7 @@ int main(int argc, char** argv)
     int tours = 20;
     std::string csv;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--tours") == 0) tours = std::max(2, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--rounds") == 0) tours = std::max(2, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--csv") == 0) csv = argv[i + 1];
     }
     toolkit::Application app(argc, argv);
@@ -134,7 +134,7 @@ int main(int argc, char** argv)
     std::vector<Serie> series;
     // The pupil drags the window's edge: sizes alternate, the window system sends them in.
     {
-        Serie s{"redimensionnement", {}};
+        Serie s{"resize", {}};
         const QSize grande = fenetre.size();
         const QSize petite = grande - QSize(96, 72);
         for (int i = 0; i < 2 * tours; ++i) {
@@ -148,8 +148,8 @@ int main(int argc, char** argv)
     }
     // Every size and every shape of the size panel, in turn.
     {
-        Serie zoom{"choix d'une taille", {}};
-        Serie forme{"choix d'une forme", {}};
+        Serie zoom{"choice of a size", {}};
+        Serie forme{"choice of a shape", {}};
         for (int t = 0; t < tours; ++t) {
             for (int i = 1; i <= 10; ++i) {
                 if (!F.LblZoom[i].IsEnabled()) continue;
@@ -168,7 +168,7 @@ int main(int argc, char** argv)
     }
 
     std::FILE* sortie = csv.empty() ? nullptr : std::fopen(csv.c_str(), "w");
-    if (sortie) std::fprintf(sortie, "genre,n,passes_max,profondeur_max,debut_ms,fin_ms,rapport,but_atteint\n");
+    if (sortie) std::fprintf(sortie, "kind,n,max_passes,max_depth,first_ms,last_ms,ratio,goal_met\n");
     std::printf("%-22s %5s %11s %10s %13s %13s %7s\n", "what", "n", "max passes", "max depth", "first tenth",
                 "last tenth", "ratio");
     for (const Serie& s : series) {
@@ -191,7 +191,7 @@ int main(int argc, char** argv)
                     profondeurMax, d, f, rapport, ok ? "" : "OVER");
         if (sortie)
             std::fprintf(sortie, "\"%s\",%zu,%d,%d,%.3f,%.3f,%.3f,%s\n", s.genre.c_str(), s.releves.size(), passesMax,
-                         profondeurMax, d, f, rapport, ok ? "oui" : "non");
+                         profondeurMax, d, f, rapport, ok ? "yes" : "no");
     }
     if (sortie) std::fclose(sortie);
     return 0;

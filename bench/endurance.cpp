@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Idle cost and memory over time, in one process on the X server.
-//   bench_tenue [--secondes S] [--questions N] [--csv FILE]
+//   bench_endurance [--seconds S] [--questions N] [--csv FILE]
 // A goal out of reach is printed as OVER; the exit status tells only whether the run worked.
 //
 // Idle: the processor time the process uses during S seconds of each waiting screen, with
@@ -75,7 +75,7 @@ void Rapporte(const char* ecran, double pourcent, double etalon, double but)
     std::printf("%-34s %6.2f %%   yardstick %5.2f %%   goal <= %.1f %% %s\n", ecran, pourcent, etalon, but,
                 ok ? "" : "OVER");
     if (sortie)
-        std::fprintf(sortie, "repos,\"%s\",%.3f,%.3f,%.1f,%s\n", ecran, pourcent, etalon, but, ok ? "oui" : "non");
+        std::fprintf(sortie, "idle,\"%s\",%.3f,%.3f,%.1f,%s\n", ecran, pourcent, etalon, but, ok ? "yes" : "no");
 }
 
 }  // namespace
@@ -85,12 +85,12 @@ int main(int argc, char** argv)
     double secondes = 10;
     int questions = 10000;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--secondes") == 0) secondes = std::atof(argv[i + 1]);
+        if (std::strcmp(argv[i], "--seconds") == 0) secondes = std::atof(argv[i + 1]);
         if (std::strcmp(argv[i], "--questions") == 0) questions = std::atoi(argv[i + 1]);
         if (std::strcmp(argv[i], "--csv") == 0) sortie = std::fopen(argv[i + 1], "w");
     }
     toolkit::Application app(argc, argv);
-    if (sortie) std::fprintf(sortie, "mesure,ecran,valeur,etalon,but,but_atteint\n");
+    if (sortie) std::fprintf(sortie, "measure,screen,value,yardstick,goal,goal_met\n");
 
     double etalon = 0;
     {
@@ -160,8 +160,8 @@ int main(int argc, char** argv)
     std::printf("%-34s %6ld KiB after %d questions   yardstick %ld KiB after %d   %.3fx %s\n", "Tobrel5, memory", fin,
                 questions, apresUnDixieme, questions / 10, rapport, plat ? "" : "OVER");
     if (sortie) {
-        std::fprintf(sortie, "memoire,\"Tobrel5, %d questions\",%ld,%ld,1.01,%s\n", questions, fin, apresUnDixieme,
-                     plat ? "oui" : "non");
+        std::fprintf(sortie, "memory,\"Tobrel5, %d questions\",%ld,%ld,1.01,%s\n", questions, fin, apresUnDixieme,
+                     plat ? "yes" : "no");
         std::fclose(sortie);
     }
     return 0;

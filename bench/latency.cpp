@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Latency from a key to its painted frame, in one process, with the real main window on the X
 // server and the system clock, against a bare QLineEdit that receives a digit and repaints.
-//   bench_latence [--cycles N] [--frappes N] [--redimensionnements N] [--csv FILE]
+//   bench_latency [--cycles N] [--keys N] [--resizes N] [--csv FILE]
 // A goal out of reach is printed as OVER; the exit status tells only whether the run worked.
 //
 // A key goes in as the window system hands it over (through QWindowSystemInterface, as
@@ -234,25 +234,25 @@ bool JoueActivites(Tobrel::Form1& F, QWidget& fenetre, Temoin& temoin, Mesures& 
         const double menu = Frappe(fenetre, temoin, chiffre, Texte(chiffre));
         // A digit whose activity is not registered leaves the menu as it was.
         if (F.Menu.IsShown()) continue;
-        if (menu >= 0) m.Ajoute("chiffre au menu", menu);
-        const std::string correction = "Entrée, corrigé (activité " + std::to_string(a + 1) + ")";
+        if (menu >= 0) m.Ajoute("digit on the menu", menu);
+        const std::string correction = "Enter, correction (activity " + std::to_string(a + 1) + ")";
         for (int c = 0; c < 2 * cycles;) {
             switch (Stable(F)) {
             case Etat::Exemple: {
                 const double ms = Frappe(fenetre, temoin, Qt::Key_Space, QStringLiteral(" "));
-                if (ms >= 0) m.Ajoute("espace, fin de l'exemple", ms);
+                if (ms >= 0) m.Ajoute("space, end of the example", ms);
                 break;
             }
             case Etat::Suite: {
                 const double ms = Frappe(fenetre, temoin, Qt::Key_Space, QStringLiteral(" "));
-                if (ms >= 0) m.Ajoute("espace, question suivante", ms);
+                if (ms >= 0) m.Ajoute("space, next question", ms);
                 break;
             }
             case Etat::Bilan:
                 Frappe(fenetre, temoin, Qt::Key_R, QStringLiteral("r"));
                 if (Stable(F) == Etat::Menu) {
                     const double ms = Frappe(fenetre, temoin, chiffre, Texte(chiffre));
-                    if (ms >= 0) m.Ajoute("chiffre au menu", ms);
+                    if (ms >= 0) m.Ajoute("digit on the menu", ms);
                 }
                 break;
             case Etat::Question: {
@@ -265,7 +265,7 @@ bool JoueActivites(Tobrel::Form1& F, QWidget& fenetre, Temoin& temoin, Mesures& 
                     const auto [touche, texte] = ToucheDe(ch);
                     if (touche == Qt::Key_unknown) continue;
                     const double ms = Frappe(fenetre, temoin, touche, texte);
-                    if (ms >= 0 && ch >= u'0' && ch <= u'9') m.Ajoute("chiffre tapé", ms);
+                    if (ms >= 0 && ch >= u'0' && ch <= u'9') m.Ajoute("digit typed", ms);
                     tape = true;
                 }
                 const double ms = tape ? Frappe(fenetre, temoin, Qt::Key_Return, QStringLiteral("\r"))
@@ -274,9 +274,9 @@ bool JoueActivites(Tobrel::Form1& F, QWidget& fenetre, Temoin& temoin, Mesures& 
                     if (F.Faux.IsShown()) {
                         m.Ajoute(correction, ms);
                     } else if (F.Fin.IsShown()) {
-                        m.Ajoute("Entrée, bilan", ms);
+                        m.Ajoute("Enter, assessment", ms);
                     } else {
-                        m.Ajoute("Entrée, bravo", ms);
+                        m.Ajoute("Enter, praise", ms);
                     }
                 }
                 ++c;
@@ -309,7 +309,7 @@ void Redimensionne(QWidget& fenetre, Temoin& temoin, Mesures& m, int fois)
         const int pas = i < (fois + 1) / 2 ? i + 1 : fois - 1 - i;
         temoin.Arme();
         fenetre.windowHandle()->resize(grande - QSize(4, 3) * pas);
-        if (Patiente([&] { return !temoin.Attend(); }, 2000)) m.Ajoute("redimensionnement", temoin.Millisecondes());
+        if (Patiente([&] { return !temoin.Attend(); }, 2000)) m.Ajoute("resize", temoin.Millisecondes());
     }
 }
 
@@ -325,8 +325,8 @@ int main(int argc, char** argv)
     std::string csv;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--cycles") == 0) cycles = std::atoi(argv[i + 1]);
-        if (std::strcmp(argv[i], "--frappes") == 0) frappes = std::atoi(argv[i + 1]);
-        if (std::strcmp(argv[i], "--redimensionnements") == 0) redimensionnements = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--keys") == 0) frappes = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--resizes") == 0) redimensionnements = std::atoi(argv[i + 1]);
         if (std::strcmp(argv[i], "--csv") == 0) csv = argv[i + 1];
     }
     toolkit::Application app(argc, argv);
@@ -362,7 +362,7 @@ int main(int argc, char** argv)
     // The goal: the 99th percentile at most 3 times the line edit's, and within a 60 Hz frame.
     constexpr double UneImage = 1000.0 / 60;
     std::FILE* sortie = csv.empty() ? nullptr : std::fopen(csv.c_str(), "w");
-    if (sortie) std::fprintf(sortie, "genre,n,mediane_ms,p99_ms,etalon_p99_ms,rapport,but_atteint\n");
+    if (sortie) std::fprintf(sortie, "kind,n,median_ms,p99_ms,yardstick_p99_ms,ratio,goal_met\n");
     std::printf("%-40s %5s %9s %9s %12s %8s\n", "key", "n", "median", "p99", "QLineEdit p99", "ratio");
     std::printf("%-40s %5zu %7.2fms %7.2fms %10.2fms %7.2fx\n", "QLineEdit, digit (yardstick)", etalon.size(),
                 etalonMedian, etalonP99, etalonP99, 1.0);
@@ -374,7 +374,7 @@ int main(int argc, char** argv)
                     p99, etalonP99, p99 / etalonP99, ok ? "" : "OVER");
         if (sortie)
             std::fprintf(sortie, "\"%s\",%zu,%.3f,%.3f,%.3f,%.3f,%s\n", genre.c_str(), v.size(), Rang(v, 0.5), p99,
-                         etalonP99, p99 / etalonP99, ok ? "oui" : "non");
+                         etalonP99, p99 / etalonP99, ok ? "yes" : "no");
     }
     if (sortie) std::fclose(sortie);
     return 0;

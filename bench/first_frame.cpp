@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times a whole program from its exec to the first frame it paints, as the X server sees it,
 // and reads its resident memory at that moment.
-//   bench_premiere_image PROGRAM [ARGS...]   prints "milliseconds KiB" and stops the program
+//   bench_first_frame PROGRAM [ARGS...]   prints "milliseconds KiB" and stops the program
 //
 // The program is not asked anything: the X server tells when one of its windows is created
 // (substructure of the root window) and the DAMAGE extension when pixels are first drawn
