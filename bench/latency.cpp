@@ -40,12 +40,12 @@
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // Tells when the X server has received pixels for a window, once the program has painted.
-class Temoin final : public QObject {
+class FrameWatch final : public QObject {
 public:
-    explicit Temoin(QWidget& fenetre) : fenetre_(fenetre)
+    explicit FrameWatch(QWidget& window) : window_(window)
     {
         x_ = xcb_connect(nullptr, nullptr);
         const xcb_query_extension_reply_t* ext = xcb_get_extension_data(x_, &xcb_damage_id);
@@ -53,101 +53,101 @@ public:
             std::fprintf(stderr, "the X server has no DAMAGE extension\n");
             std::exit(2);
         }
-        premierEvenement_ = ext->first_event;
+        firstEvent_ = ext->first_event;
         std::free(xcb_damage_query_version_reply(x_, xcb_damage_query_version(x_, 1, 1), nullptr));
-        degat_ = xcb_generate_id(x_);
-        xcb_damage_create(x_, degat_, static_cast<xcb_window_t>(fenetre.winId()), XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        damage_ = xcb_generate_id(x_);
+        xcb_damage_create(x_, damage_, static_cast<xcb_window_t>(window.winId()), XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
         xcb_flush(x_);
         notifier_ = new QSocketNotifier(xcb_get_file_descriptor(x_), QSocketNotifier::Read, this);
-        connect(notifier_, &QSocketNotifier::activated, this, &Temoin::Lit);
+        connect(notifier_, &QSocketNotifier::activated, this, &FrameWatch::Read);
         qApp->installEventFilter(this);
     }
-    ~Temoin() override
+    ~FrameWatch() override
     {
         qApp->removeEventFilter(this);
         delete notifier_;
         xcb_disconnect(x_);
     }
 
-    void Arme()
+    void Arm()
     {
-        Lit();
-        peint_ = false;
-        attendu_ = true;
-        debut_ = Horloge::now();
+        Read();
+        painted_ = false;
+        waiting_ = true;
+        start_ = SteadyClock::now();
     }
-    bool Attend() const { return attendu_; }
-    double Millisecondes() const { return std::chrono::duration<double, std::milli>(fin_ - debut_).count(); }
+    bool Waiting() const { return waiting_; }
+    double Milliseconds() const { return std::chrono::duration<double, std::milli>(end_ - start_).count(); }
 
-    bool eventFilter(QObject* objet, QEvent* event) override
+    bool eventFilter(QObject* object, QEvent* event) override
     {
         // Damage the server makes on its own (a resize keeps the old pixels) is not a frame.
-        if (attendu_ && event->type() == QEvent::Paint) {
-            auto* widget = qobject_cast<QWidget*>(objet);
-            if (widget != nullptr && widget->window() == &fenetre_) peint_ = true;
+        if (waiting_ && event->type() == QEvent::Paint) {
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (widget != nullptr && widget->window() == &window_) painted_ = true;
         }
         return false;
     }
 
 private:
-    void Lit()
+    void Read()
     {
         while (xcb_generic_event_t* e = xcb_poll_for_event(x_)) {
-            if ((e->response_type & 0x7f) == premierEvenement_ + XCB_DAMAGE_NOTIFY) {
-                xcb_damage_subtract(x_, degat_, XCB_NONE, XCB_NONE);
+            if ((e->response_type & 0x7f) == firstEvent_ + XCB_DAMAGE_NOTIFY) {
+                xcb_damage_subtract(x_, damage_, XCB_NONE, XCB_NONE);
                 xcb_flush(x_);
-                if (attendu_ && peint_) {
-                    fin_ = Horloge::now();
-                    attendu_ = false;
+                if (waiting_ && painted_) {
+                    end_ = SteadyClock::now();
+                    waiting_ = false;
                 }
             }
             std::free(e);
         }
     }
 
-    QWidget& fenetre_;
+    QWidget& window_;
     xcb_connection_t* x_ = nullptr;
-    xcb_damage_damage_t degat_ = 0;
-    uint8_t premierEvenement_ = 0;
+    xcb_damage_damage_t damage_ = 0;
+    uint8_t firstEvent_ = 0;
     QSocketNotifier* notifier_ = nullptr;
-    bool attendu_ = false;
-    bool peint_ = false;
-    Horloge::time_point debut_, fin_;
+    bool waiting_ = false;
+    bool painted_ = false;
+    SteadyClock::time_point start_, end_;
 };
 
 // Lets the event loop run, asleep between events, until the condition holds.
 template <class Condition>
-bool Patiente(Condition condition, int ms)
+bool WaitUntil(Condition condition, int ms)
 {
-    QDeadlineTimer limite(ms);
-    QTimer reveil;
-    reveil.start(5);
+    QDeadlineTimer deadline(ms);
+    QTimer wakeUp;
+    wakeUp.start(5);
     while (!condition()) {
-        if (limite.hasExpired()) return false;
+        if (deadline.hasExpired()) return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
 
-struct Mesures {
-    std::map<std::string, std::vector<double>> parGenre;
-    std::vector<std::string> ordre;
-    void Ajoute(const std::string& genre, double ms)
+struct Measures {
+    std::map<std::string, std::vector<double>> byKind;
+    std::vector<std::string> order;
+    void Add(const std::string& kind, double ms)
     {
-        if (!parGenre.contains(genre)) ordre.push_back(genre);
-        parGenre[genre].push_back(ms);
+        if (!byKind.contains(kind)) order.push_back(kind);
+        byKind[kind].push_back(ms);
     }
 };
 
-// The name padded to a column of `largeur` characters, however many bytes its accents take.
-std::string Colonne(const std::string& nom, std::size_t largeur)
+// The name padded to a column of `width` characters, however many bytes its accents take.
+std::string Column(const std::string& name, std::size_t width)
 {
-    const auto caracteres = static_cast<std::size_t>(
-        std::count_if(nom.begin(), nom.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
-    return nom + std::string(largeur > caracteres ? largeur - caracteres : 0, ' ');
+    const auto characters = static_cast<std::size_t>(
+        std::count_if(name.begin(), name.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+    return name + std::string(width > characters ? width - characters : 0, ' ');
 }
 
-double Rang(std::vector<double> v, double q)
+double Rank(std::vector<double> v, double q)
 {
     std::sort(v.begin(), v.end());
     const auto i = static_cast<std::size_t>(std::max(1.0, std::ceil(q * static_cast<double>(v.size())))) - 1;
@@ -156,63 +156,63 @@ double Rang(std::vector<double> v, double q)
 
 // One key stroke, down then up, and the time to its frame; a negative time when none came
 // within a second.
-double Frappe(QWidget& fenetre, Temoin& temoin, Qt::Key touche, const QString& texte = {})
+double Stroke(QWidget& window, FrameWatch& watch, Qt::Key key, const QString& text = {})
 {
-    QWindow* w = fenetre.windowHandle();
-    temoin.Arme();
-    QTest::sendKeyEvent(QTest::Press, w, touche, texte, Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, w, touche, texte, Qt::NoModifier);
-    if (!Patiente([&] { return !temoin.Attend(); }, 1000)) return -1;
-    return temoin.Millisecondes();
+    QWindow* w = window.windowHandle();
+    watch.Arm();
+    QTest::sendKeyEvent(QTest::Press, w, key, text, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, w, key, text, Qt::NoModifier);
+    if (!WaitUntil([&] { return !watch.Waiting(); }, 1000)) return -1;
+    return watch.Milliseconds();
 }
 
-QString Texte(Qt::Key touche)
+QString TextOf(Qt::Key key)
 {
-    if (touche >= Qt::Key_0 && touche <= Qt::Key_9) return QString(QChar(u'0' + (touche - Qt::Key_0)));
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return QString(QChar(u'0' + (key - Qt::Key_0)));
     return {};
 }
 
 // The bare line edit, as large as the programs' windows so that a frame of either brings
 // the same number of pixels to the screen: a digit, its frame, again; cleared now and then.
-std::vector<double> Etalon(int frappes)
+std::vector<double> Yardstick(int keys)
 {
-    QLineEdit ligne;
-    const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
-    ligne.resize(ecran.width(), ecran.height() - 1);
-    ligne.show();
-    if (!QTest::qWaitForWindowExposed(&ligne)) return {};
-    ligne.setFocus();
-    Temoin temoin(ligne);
+    QLineEdit edit;
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    edit.resize(screen.width(), screen.height() - 1);
+    edit.show();
+    if (!QTest::qWaitForWindowExposed(&edit)) return {};
+    edit.setFocus();
+    FrameWatch watch(edit);
     std::vector<double> v;
-    for (int i = 0; i < frappes; ++i) {
-        if (i % 10 == 9) ligne.clear();
-        const double ms = Frappe(ligne, temoin, Qt::Key_5, QStringLiteral("5"));
+    for (int i = 0; i < keys; ++i) {
+        if (i % 10 == 9) edit.clear();
+        const double ms = Stroke(edit, watch, Qt::Key_5, QStringLiteral("5"));
         if (ms >= 0) v.push_back(ms);
     }
     return v;
 }
 
-enum class Etat { Attente, Menu, Exemple, Question, Suite, Bilan };
+enum class State { Busy, Menu, Example, Question, Feedback, Assessment };
 
-Etat Lit(Tobrel::Form1& F)
+State StateOf(Tobrel::Form1& F)
 {
-    if (F.IsWaiting()) return Etat::Attente;
-    if (F.Fin.IsShown() && F.Label2.IsShown()) return Etat::Bilan;
+    if (F.IsWaiting()) return State::Busy;
+    if (F.Fin.IsShown() && F.Label2.IsShown()) return State::Assessment;
     // The worked example opening an activity hides the question's wording, as the menu does.
-    if (F.Nb[5].IsShown() && F.Nb[5].Caption() == u"Exemple") return Etat::Exemple;
-    if (F.Menu.IsShown() && !F.LblEnonceQuestion.IsShown()) return Etat::Menu;
-    if (F.ReponseBox.IsShown() && F.ReponseBox.IsEnabled()) return Etat::Question;
-    if (F.Vu.IsShown() && F.Label2.IsShown()) return Etat::Suite;
-    return Etat::Attente;
+    if (F.Nb[5].IsShown() && F.Nb[5].Caption() == u"Exemple") return State::Example;
+    if (F.Menu.IsShown() && !F.LblEnonceQuestion.IsShown()) return State::Menu;
+    if (F.ReponseBox.IsShown() && F.ReponseBox.IsEnabled()) return State::Question;
+    if (F.Vu.IsShown() && F.Label2.IsShown()) return State::Feedback;
+    return State::Busy;
 }
 
-Etat Stable(Tobrel::Form1& F)
+State Settled(Tobrel::Form1& F)
 {
-    Patiente([&] { return Lit(F) != Etat::Attente; }, 10000);
-    return Lit(F);
+    WaitUntil([&] { return StateOf(F) != State::Busy; }, 10000);
+    return StateOf(F);
 }
 
-std::pair<Qt::Key, QString> ToucheDe(char16_t c)
+std::pair<Qt::Key, QString> KeyFor(char16_t c)
 {
     if (c >= u'0' && c <= u'9') return {static_cast<Qt::Key>(Qt::Key_0 + (c - u'0')), QString(QChar(c))};
     if (c == u',' || c == u'.') return {Qt::Key_Comma, QStringLiteral(",")};
@@ -223,93 +223,93 @@ std::pair<Qt::Key, QString> ToucheDe(char16_t c)
 }
 
 // False when the play lost its way: an activity that did not come back to the menu.
-bool JoueActivites(Tobrel::Form1& F, QWidget& fenetre, Temoin& temoin, Mesures& m, int cycles)
+bool PlayActivities(Tobrel::Form1& F, QWidget& window, FrameWatch& watch, Measures& m, int cycles)
 {
     for (int a = 0; a < 9; ++a) {
-        if (Stable(F) != Etat::Menu) {
+        if (Settled(F) != State::Menu) {
             std::fprintf(stderr, "activity %d did not come back to the menu\n", a);
             return false;
         }
-        const auto chiffre = static_cast<Qt::Key>(Qt::Key_1 + a);
-        const double menu = Frappe(fenetre, temoin, chiffre, Texte(chiffre));
+        const auto digit = static_cast<Qt::Key>(Qt::Key_1 + a);
+        const double menu = Stroke(window, watch, digit, TextOf(digit));
         // A digit whose activity is not registered leaves the menu as it was.
         if (F.Menu.IsShown()) continue;
-        if (menu >= 0) m.Ajoute("digit on the menu", menu);
+        if (menu >= 0) m.Add("digit on the menu", menu);
         const std::string correction = "Enter, correction (activity " + std::to_string(a + 1) + ")";
         for (int c = 0; c < 2 * cycles;) {
-            switch (Stable(F)) {
-            case Etat::Exemple: {
-                const double ms = Frappe(fenetre, temoin, Qt::Key_Space, QStringLiteral(" "));
-                if (ms >= 0) m.Ajoute("space, end of the example", ms);
+            switch (Settled(F)) {
+            case State::Example: {
+                const double ms = Stroke(window, watch, Qt::Key_Space, QStringLiteral(" "));
+                if (ms >= 0) m.Add("space, end of the example", ms);
                 break;
             }
-            case Etat::Suite: {
-                const double ms = Frappe(fenetre, temoin, Qt::Key_Space, QStringLiteral(" "));
-                if (ms >= 0) m.Ajoute("space, next question", ms);
+            case State::Feedback: {
+                const double ms = Stroke(window, watch, Qt::Key_Space, QStringLiteral(" "));
+                if (ms >= 0) m.Add("space, next question", ms);
                 break;
             }
-            case Etat::Bilan:
-                Frappe(fenetre, temoin, Qt::Key_R, QStringLiteral("r"));
-                if (Stable(F) == Etat::Menu) {
-                    const double ms = Frappe(fenetre, temoin, chiffre, Texte(chiffre));
-                    if (ms >= 0) m.Ajoute("digit on the menu", ms);
+            case State::Assessment:
+                Stroke(window, watch, Qt::Key_R, QStringLiteral("r"));
+                if (Settled(F) == State::Menu) {
+                    const double ms = Stroke(window, watch, digit, TextOf(digit));
+                    if (ms >= 0) m.Add("digit on the menu", ms);
                 }
                 break;
-            case Etat::Question: {
+            case State::Question: {
                 // Every other question is answered wrong, the others right, as the answer is
                 // read; an answer with no key to type it is given up with End, since Return on
                 // an empty answer paints nothing.
-                const std::u16string reponse = c % 2 == 0 ? u"9" : F.AttendueLue;
-                bool tape = false;
-                for (char16_t ch : reponse) {
-                    const auto [touche, texte] = ToucheDe(ch);
-                    if (touche == Qt::Key_unknown) continue;
-                    const double ms = Frappe(fenetre, temoin, touche, texte);
-                    if (ms >= 0 && ch >= u'0' && ch <= u'9') m.Ajoute("digit typed", ms);
-                    tape = true;
+                const std::u16string answer = c % 2 == 0 ? u"9" : F.AttendueLue;
+                bool typed = false;
+                for (char16_t ch : answer) {
+                    const auto [key, text] = KeyFor(ch);
+                    if (key == Qt::Key_unknown) continue;
+                    const double ms = Stroke(window, watch, key, text);
+                    if (ms >= 0 && ch >= u'0' && ch <= u'9') m.Add("digit typed", ms);
+                    typed = true;
                 }
-                const double ms = tape ? Frappe(fenetre, temoin, Qt::Key_Return, QStringLiteral("\r"))
-                                       : Frappe(fenetre, temoin, Qt::Key_End);
+                const double ms = typed ? Stroke(window, watch, Qt::Key_Return, QStringLiteral("\r"))
+                                        : Stroke(window, watch, Qt::Key_End);
                 if (ms >= 0) {
                     if (F.Faux.IsShown()) {
-                        m.Ajoute(correction, ms);
+                        m.Add(correction, ms);
                     } else if (F.Fin.IsShown()) {
-                        m.Ajoute("Enter, assessment", ms);
+                        m.Add("Enter, assessment", ms);
                     } else {
-                        m.Ajoute("Enter, praise", ms);
+                        m.Add("Enter, praise", ms);
                     }
                 }
                 ++c;
                 break;
             }
-            case Etat::Menu:
-            case Etat::Attente: c = 2 * cycles; break;
+            case State::Menu:
+            case State::Busy: c = 2 * cycles; break;
             }
         }
         // Back to the menu: Escape leaves a question; an example or a correction goes on to
         // the next question first, with space.
-        for (int essai = 0; essai < 4 && Stable(F) != Etat::Menu; ++essai) {
-            const Etat e = Lit(F);
-            if (e == Etat::Exemple || e == Etat::Suite) {
-                Frappe(fenetre, temoin, Qt::Key_Space, QStringLiteral(" "));
+        for (int attempt = 0; attempt < 4 && Settled(F) != State::Menu; ++attempt) {
+            const State e = StateOf(F);
+            if (e == State::Example || e == State::Feedback) {
+                Stroke(window, watch, Qt::Key_Space, QStringLiteral(" "));
             } else {
-                Frappe(fenetre, temoin, Qt::Key_Escape);
+                Stroke(window, watch, Qt::Key_Escape);
             }
         }
     }
-    return Stable(F) == Etat::Menu;
+    return Settled(F) == State::Menu;
 }
 
 // The pupil drags the window's corner: each step is a size the window has not had yet, as
 // the window system sends them in while the mouse moves; then back to where it was.
-void Redimensionne(QWidget& fenetre, Temoin& temoin, Mesures& m, int fois)
+void Resize(QWidget& window, FrameWatch& watch, Measures& m, int times)
 {
-    const QSize grande = fenetre.size();
-    for (int i = 0; i < fois; ++i) {
-        const int pas = i < (fois + 1) / 2 ? i + 1 : fois - 1 - i;
-        temoin.Arme();
-        fenetre.windowHandle()->resize(grande - QSize(4, 3) * pas);
-        if (Patiente([&] { return !temoin.Attend(); }, 2000)) m.Ajoute("resize", temoin.Millisecondes());
+    const QSize large = window.size();
+    for (int i = 0; i < times; ++i) {
+        const int step = i < (times + 1) / 2 ? i + 1 : times - 1 - i;
+        watch.Arm();
+        window.windowHandle()->resize(large - QSize(4, 3) * step);
+        if (WaitUntil([&] { return !watch.Waiting(); }, 2000)) m.Add("resize", watch.Milliseconds());
     }
 }
 
@@ -320,13 +320,13 @@ int main(int argc, char** argv)
     // A wrong answer's correction holds the next question for four seconds: three cycles of
     // each of the nine activities take about two minutes and a half.
     int cycles = 3;
-    int frappes = 300;
-    int redimensionnements = 60;
+    int keys = 300;
+    int resizes = 60;
     std::string csv;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--cycles") == 0) cycles = std::atoi(argv[i + 1]);
-        if (std::strcmp(argv[i], "--keys") == 0) frappes = std::atoi(argv[i + 1]);
-        if (std::strcmp(argv[i], "--resizes") == 0) redimensionnements = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--keys") == 0) keys = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--resizes") == 0) resizes = std::atoi(argv[i + 1]);
         if (std::strcmp(argv[i], "--csv") == 0) csv = argv[i + 1];
     }
     toolkit::Application app(argc, argv);
@@ -335,47 +335,47 @@ int main(int argc, char** argv)
 
     // Half of the yardstick's keys before the window, half after it: a machine that grows busier
     // or quieter in the meantime weighs on both sides alike.
-    std::vector<double> etalon = Etalon(frappes - frappes / 2);
-    if (etalon.empty()) {
+    std::vector<double> yardstick = Yardstick(keys - keys / 2);
+    if (yardstick.empty()) {
         std::fprintf(stderr, "the line edit painted no frame\n");
         return 1;
     }
 
-    toolkit::SystemClock horloge;
-    toolkit::SeededRandom hasard(horloge.Now());
-    Tobrel::Form1 F(horloge, hasard);
+    toolkit::SystemClock clock;
+    toolkit::SeededRandom random(clock.Now());
+    Tobrel::Form1 F(clock, random);
     Tobrel::MonteFenetre(F);
     F.Load();
     F.Show();
-    QWidget& fenetre = *F.Surface().Widget();
-    if (!QTest::qWaitForWindowExposed(&fenetre)) return 1;
-    Temoin temoin(fenetre);
-    Mesures m;
-    if (!JoueActivites(F, fenetre, temoin, m, cycles)) return 1;
-    Redimensionne(fenetre, temoin, m, redimensionnements);
+    QWidget& window = *F.Surface().Widget();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    FrameWatch watch(window);
+    Measures m;
+    if (!PlayActivities(F, window, watch, m, cycles)) return 1;
+    Resize(window, watch, m, resizes);
     F.Surface().Widget()->hide();
-    const std::vector<double> apres = Etalon(frappes / 2);
-    etalon.insert(etalon.end(), apres.begin(), apres.end());
-    const double etalonMedian = Rang(etalon, 0.5);
-    const double etalonP99 = Rang(etalon, 0.99);
+    const std::vector<double> after = Yardstick(keys / 2);
+    yardstick.insert(yardstick.end(), after.begin(), after.end());
+    const double yardstickMedian = Rank(yardstick, 0.5);
+    const double yardstickP99 = Rank(yardstick, 0.99);
 
     // The goal: the 99th percentile at most 3 times the line edit's, and within a 60 Hz frame.
-    constexpr double UneImage = 1000.0 / 60;
-    std::FILE* sortie = csv.empty() ? nullptr : std::fopen(csv.c_str(), "w");
-    if (sortie) std::fprintf(sortie, "kind,n,median_ms,p99_ms,yardstick_p99_ms,ratio,goal_met\n");
+    constexpr double OneFrame = 1000.0 / 60;
+    std::FILE* out = csv.empty() ? nullptr : std::fopen(csv.c_str(), "w");
+    if (out) std::fprintf(out, "kind,n,median_ms,p99_ms,yardstick_p99_ms,ratio,goal_met\n");
     std::printf("%-40s %5s %9s %9s %12s %8s\n", "key", "n", "median", "p99", "QLineEdit p99", "ratio");
-    std::printf("%-40s %5zu %7.2fms %7.2fms %10.2fms %7.2fx\n", "QLineEdit, digit (yardstick)", etalon.size(),
-                etalonMedian, etalonP99, etalonP99, 1.0);
-    for (const std::string& genre : m.ordre) {
-        const std::vector<double>& v = m.parGenre[genre];
-        const double p99 = Rang(v, 0.99);
-        const bool ok = p99 <= 3 * etalonP99 && p99 <= UneImage;
-        std::printf("%s %5zu %7.2fms %7.2fms %10.2fms %7.2fx %s\n", Colonne(genre, 40).c_str(), v.size(), Rang(v, 0.5),
-                    p99, etalonP99, p99 / etalonP99, ok ? "" : "OVER");
-        if (sortie)
-            std::fprintf(sortie, "\"%s\",%zu,%.3f,%.3f,%.3f,%.3f,%s\n", genre.c_str(), v.size(), Rang(v, 0.5), p99,
-                         etalonP99, p99 / etalonP99, ok ? "yes" : "no");
+    std::printf("%-40s %5zu %7.2fms %7.2fms %10.2fms %7.2fx\n", "QLineEdit, digit (yardstick)", yardstick.size(),
+                yardstickMedian, yardstickP99, yardstickP99, 1.0);
+    for (const std::string& kind : m.order) {
+        const std::vector<double>& v = m.byKind[kind];
+        const double p99 = Rank(v, 0.99);
+        const bool ok = p99 <= 3 * yardstickP99 && p99 <= OneFrame;
+        std::printf("%s %5zu %7.2fms %7.2fms %10.2fms %7.2fx %s\n", Column(kind, 40).c_str(), v.size(), Rank(v, 0.5),
+                    p99, yardstickP99, p99 / yardstickP99, ok ? "" : "OVER");
+        if (out)
+            std::fprintf(out, "\"%s\",%zu,%.3f,%.3f,%.3f,%.3f,%s\n", kind.c_str(), v.size(), Rank(v, 0.5), p99,
+                         yardstickP99, p99 / yardstickP99, ok ? "yes" : "no");
     }
-    if (sortie) std::fclose(sortie);
+    if (out) std::fclose(out);
     return 0;
 }
