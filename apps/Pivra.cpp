@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drills/Form1.h"
+#include "apps/Demarrage.h"
 #include "drills/series/Series.h"
 #include "toolkit/Application.h"
-#include "toolkit/Clock.h"
 
 #define PIVRA_TEXTE(x) #x
 #define PIVRA_NOM(x) PIVRA_TEXTE(x)
@@ -14,10 +13,5 @@ int main(int argc, char** argv)
         PIVRA_NOM(PIVRA_SERIE),
         "Pivra : une série chronométrée de questions sur les nombres relatifs, puis sa correction."};
     if (const auto fin = toolkit::AnswerCommandLine(argc, argv, programme)) return *fin;
-    toolkit::Application application(argc, argv, programme.name);
-    toolkit::SystemClock horloge;
-    Pivra::Form1 fenetre(horloge, Pivra::PIVRA_SERIE::Reglages);
-    fenetre.Load();
-    fenetre.Show();
-    return application.Run();
+    return DemarrePivra(argc, argv, programme.name, Pivra::PIVRA_SERIE::Reglages);
 }

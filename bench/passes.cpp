@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The nested resize passes of the main window: how many passes each resize and each choice of
 // the size panel sets off, and what a pass costs early and late in a long run of them.
-//   bench_passes [--tours N] [--csv FILE]
+//   bench_passes [--rounds N] [--csv FILE]
 //
 // The window's layout is wrapped so that every pass is counted, with its nesting depth, and the
 // outermost one timed. The resizes come from the window system (the window is resized as a
@@ -33,166 +33,166 @@ namespace {
 
 // The layout stops correcting the size after 12 nested passes; with the outer pass and the one
 // a last correction sets off, no resize should take more.
-constexpr int BornePasses = 14;
+constexpr int MaxPasses = 14;
 
 // The layout the window uses, every pass counted.
-class Comptee final : public Tobrel::MiseEnPage {
+class CountingLayout final : public Tobrel::MiseEnPage {
 public:
     void Redimensionne(Tobrel::Form1& F) override
     {
         ++passes;
-        ++profondeur_;
-        profondeurMax = std::max(profondeurMax, profondeur_);
-        Chrono([&] { vraie_.Redimensionne(F); });
-        --profondeur_;
+        ++depth_;
+        maxDepth = std::max(maxDepth, depth_);
+        Timed([&] { real_.Redimensionne(F); });
+        --depth_;
     }
     void ClicZoom(Tobrel::Form1& F, int Index) override
     {
-        Chrono([&] { vraie_.ClicZoom(F, Index); });
+        Timed([&] { real_.ClicZoom(F, Index); });
     }
     void ClicForme(Tobrel::Form1& F, int Index) override
     {
-        Chrono([&] { vraie_.ClicForme(F, Index); });
+        Timed([&] { real_.ClicForme(F, Index); });
     }
 
     // What the passes since the last call cost: their number, their deepest nesting, the time
     // spent in the outermost call (milliseconds).
-    struct Releve {
-        int passes = 0, profondeur = 0;
+    struct Reading {
+        int passes = 0, depth = 0;
         double ms = 0;
     };
-    Releve Mesure()
+    Reading Take()
     {
-        const struct Releve r {
-            passes, profondeurMax, ms_
+        const struct Reading r {
+            passes, maxDepth, ms_
         };
         passes = 0;
-        profondeurMax = 0;
+        maxDepth = 0;
         ms_ = 0;
         return r;
     }
 
 private:
     template <typename Action>
-    void Chrono(Action action)
+    void Timed(Action action)
     {
-        if (dehors_) {
+        if (inside_) {
             action();
             return;
         }
-        dehors_ = true;
+        inside_ = true;
         QElapsedTimer t;
         t.start();
         action();
         ms_ += t.nsecsElapsed() / 1e6;
-        dehors_ = false;
+        inside_ = false;
     }
 
-    Tobrel::Disposition vraie_;
-    int passes = 0, profondeurMax = 0, profondeur_ = 0;
+    Tobrel::Disposition real_;
+    int passes = 0, maxDepth = 0, depth_ = 0;
     double ms_ = 0;
-    bool dehors_ = false;
+    bool inside_ = false;
 };
 
-double Mediane(std::vector<double> v)
+double Median(std::vector<double> v)
 {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-struct Serie {
-    std::string genre;
-    std::vector<Comptee::Releve> releves;
+struct Series {
+    std::string kind;
+    std::vector<CountingLayout::Reading> readings;
 };
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    int tours = 20;
+    int rounds = 20;
     std::string csv;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--tours") == 0) tours = std::max(2, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(2, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--csv") == 0) csv = argv[i + 1];
     }
     toolkit::Application app(argc, argv);
-    toolkit::SystemClock horloge;
-    toolkit::SeededRandom hasard(horloge.Now());
-    Tobrel::Form1 F(horloge, hasard);
+    toolkit::SystemClock clock;
+    toolkit::SeededRandom random(clock.Now());
+    Tobrel::Form1 F(clock, random);
     Tobrel::MonteFenetre(F);
-    auto compteur = std::make_unique<Comptee>();
-    Comptee& passes = *compteur;
-    F.InscritMiseEnPage(std::move(compteur));
+    auto counter = std::make_unique<CountingLayout>();
+    CountingLayout& passes = *counter;
+    F.InscritMiseEnPage(std::move(counter));
     F.Load();
     F.Show();
-    QWidget& fenetre = *F.Surface().Widget();
-    if (!QTest::qWaitForWindowExposed(&fenetre)) return 1;
+    QWidget& window = *F.Surface().Widget();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
     QTest::qWait(50);
-    passes.Mesure();
+    passes.Take();
 
-    std::vector<Serie> series;
+    std::vector<Series> series;
     // The pupil drags the window's edge: sizes alternate, the window system sends them in.
     {
-        Serie s{"redimensionnement", {}};
-        const QSize grande = fenetre.size();
-        const QSize petite = grande - QSize(96, 72);
-        for (int i = 0; i < 2 * tours; ++i) {
-            const QSize voulue = i % 2 == 0 ? petite : grande;
-            fenetre.windowHandle()->resize(voulue);
-            if (!QTest::qWaitFor([&] { return fenetre.size() == voulue; }, 2000)) continue;
+        Series s{"resize", {}};
+        const QSize large = window.size();
+        const QSize small = large - QSize(96, 72);
+        for (int i = 0; i < 2 * rounds; ++i) {
+            const QSize wanted = i % 2 == 0 ? small : large;
+            window.windowHandle()->resize(wanted);
+            if (!QTest::qWaitFor([&] { return window.size() == wanted; }, 2000)) continue;
             QCoreApplication::processEvents();
-            s.releves.push_back(passes.Mesure());
+            s.readings.push_back(passes.Take());
         }
         series.push_back(std::move(s));
     }
     // Every size and every shape of the size panel, in turn.
     {
-        Serie zoom{"choix d'une taille", {}};
-        Serie forme{"choix d'une forme", {}};
-        for (int t = 0; t < tours; ++t) {
+        Series sizes{"choice of a size", {}};
+        Series shapes{"choice of a shape", {}};
+        for (int t = 0; t < rounds; ++t) {
             for (int i = 1; i <= 10; ++i) {
                 if (!F.LblZoom[i].IsEnabled()) continue;
                 passes.ClicZoom(F, i);
                 QCoreApplication::processEvents();
-                zoom.releves.push_back(passes.Mesure());
+                sizes.readings.push_back(passes.Take());
             }
             for (int i : {2, 3, 1}) {
                 passes.ClicForme(F, i);
                 QCoreApplication::processEvents();
-                forme.releves.push_back(passes.Mesure());
+                shapes.readings.push_back(passes.Take());
             }
         }
-        series.push_back(std::move(zoom));
-        series.push_back(std::move(forme));
+        series.push_back(std::move(sizes));
+        series.push_back(std::move(shapes));
     }
 
-    std::FILE* sortie = csv.empty() ? nullptr : std::fopen(csv.c_str(), "w");
-    if (sortie) std::fprintf(sortie, "genre,n,passes_max,profondeur_max,debut_ms,fin_ms,rapport,but_atteint\n");
+    std::FILE* out = csv.empty() ? nullptr : std::fopen(csv.c_str(), "w");
+    if (out) std::fprintf(out, "kind,n,max_passes,max_depth,first_ms,last_ms,ratio,goal_met\n");
     std::printf("%-22s %5s %11s %10s %13s %13s %7s\n", "what", "n", "max passes", "max depth", "first tenth",
                 "last tenth", "ratio");
-    for (const Serie& s : series) {
-        int passesMax = 0, profondeurMax = 0;
-        for (const auto& r : s.releves) {
-            passesMax = std::max(passesMax, r.passes);
-            profondeurMax = std::max(profondeurMax, r.profondeur);
+    for (const Series& s : series) {
+        int maxPasses = 0, maxDepth = 0;
+        for (const auto& r : s.readings) {
+            maxPasses = std::max(maxPasses, r.passes);
+            maxDepth = std::max(maxDepth, r.depth);
         }
         // The first and the last tenth of the run, the yardstick being the first.
-        const std::size_t dixieme = std::max<std::size_t>(1, s.releves.size() / 10);
-        std::vector<double> debut, fin;
-        for (std::size_t i = 0; i < dixieme; ++i) {
-            debut.push_back(s.releves[i].ms);
-            fin.push_back(s.releves[s.releves.size() - 1 - i].ms);
+        const std::size_t tenth = std::max<std::size_t>(1, s.readings.size() / 10);
+        std::vector<double> first, last;
+        for (std::size_t i = 0; i < tenth; ++i) {
+            first.push_back(s.readings[i].ms);
+            last.push_back(s.readings[s.readings.size() - 1 - i].ms);
         }
-        const double d = Mediane(debut), f = Mediane(fin);
-        const double rapport = d > 0 ? f / d : 1;
-        const bool ok = passesMax <= BornePasses && rapport <= 1.10;
-        std::printf("%-22s %5zu %11d %10d %11.3fms %11.3fms %6.2fx %s\n", s.genre.c_str(), s.releves.size(), passesMax,
-                    profondeurMax, d, f, rapport, ok ? "" : "OVER");
-        if (sortie)
-            std::fprintf(sortie, "\"%s\",%zu,%d,%d,%.3f,%.3f,%.3f,%s\n", s.genre.c_str(), s.releves.size(), passesMax,
-                         profondeurMax, d, f, rapport, ok ? "oui" : "non");
+        const double d = Median(first), f = Median(last);
+        const double ratio = d > 0 ? f / d : 1;
+        const bool ok = maxPasses <= MaxPasses && ratio <= 1.10;
+        std::printf("%-22s %5zu %11d %10d %11.3fms %11.3fms %6.2fx %s\n", s.kind.c_str(), s.readings.size(), maxPasses,
+                    maxDepth, d, f, ratio, ok ? "" : "OVER");
+        if (out)
+            std::fprintf(out, "\"%s\",%zu,%d,%d,%.3f,%.3f,%.3f,%s\n", s.kind.c_str(), s.readings.size(), maxPasses,
+                         maxDepth, d, f, ratio, ok ? "yes" : "no");
     }
-    if (sortie) std::fclose(sortie);
+    if (out) std::fclose(out);
     return 0;
 }

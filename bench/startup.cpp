@@ -26,7 +26,7 @@
 
 namespace {
 
-QElapsedTimer depuisLeDebut;
+QElapsedTimer sinceStart;
 
 long ResidentKiB()
 {
@@ -37,14 +37,14 @@ long ResidentKiB()
 }
 
 // Reports once the window has been painted for the first time.
-class PremierePeinture final : public QObject {
+class FirstPaint final : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !vu_) {
-            vu_ = true;
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
             QTimer::singleShot(0, [] {
-                std::printf("%.3f ms %ld KiB\n", depuisLeDebut.nsecsElapsed() / 1e6, ResidentKiB());
+                std::printf("%.3f ms %ld KiB\n", sinceStart.nsecsElapsed() / 1e6, ResidentKiB());
                 QCoreApplication::quit();
             });
         }
@@ -52,45 +52,45 @@ public:
     }
 
 private:
-    bool vu_ = false;
+    bool seen_ = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    depuisLeDebut.start();
-    const char* quoi = argc > 1 ? argv[1] : "label";
-    PremierePeinture peinture;
+    sinceStart.start();
+    const char* which = argc > 1 ? argv[1] : "label";
+    FirstPaint firstPaint;
 
-    if (std::strcmp(quoi, "label") == 0) {
+    if (std::strcmp(which, "label") == 0) {
         QApplication app(argc, argv);
         QLabel label(QStringLiteral("Tobrel 5e"));
-        label.installEventFilter(&peinture);
+        label.installEventFilter(&firstPaint);
         label.resize(1024, 767);
         label.show();
         return QApplication::exec();
     }
-    if (std::strcmp(quoi, "Tobrel5") == 0) {
+    if (std::strcmp(which, "Tobrel5") == 0) {
         toolkit::Application app(argc, argv);
-        toolkit::SystemClock horloge;
-        toolkit::SeededRandom hasard(horloge.Now());
-        Tobrel::Form1 fenetre(horloge, hasard);
-        Tobrel::MonteFenetre(fenetre);
-        fenetre.Surface().Widget()->installEventFilter(&peinture);
-        fenetre.Load();
-        fenetre.Show();
+        toolkit::SystemClock clock;
+        toolkit::SeededRandom random(clock.Now());
+        Tobrel::Form1 window(clock, random);
+        Tobrel::MonteFenetre(window);
+        window.Surface().Widget()->installEventFilter(&firstPaint);
+        window.Load();
+        window.Show();
         return app.Run();
     }
-    if (std::strcmp(quoi, "Pivra5_10") == 0) {
+    if (std::strcmp(which, "Pivra5_10") == 0) {
         toolkit::Application app(argc, argv);
-        toolkit::SystemClock horloge;
-        Pivra::Form1 fenetre(horloge, Pivra::Pivra5_10::Reglages);
-        fenetre.Surface().Widget()->installEventFilter(&peinture);
-        fenetre.Load();
-        fenetre.Show();
+        toolkit::SystemClock clock;
+        Pivra::Form1 window(clock, Pivra::Pivra5_10::Reglages);
+        window.Surface().Widget()->installEventFilter(&firstPaint);
+        window.Load();
+        window.Show();
         return app.Run();
     }
-    std::fprintf(stderr, "unknown window '%s'\n", quoi);
+    std::fprintf(stderr, "unknown window '%s'\n", which);
     return 2;
 }

@@ -10,9 +10,9 @@ set -euo pipefail
 build=${1:-build}
 rounds=${2:-31}
 csv=${3:-/dev/null}
-watch="$build/bench/bench_premiere_image"
-programs=(Tobrel5 Pivra5_03 Pivra5_04 Pivra5_05 Pivra5_06 Pivra5_07 Pivra5_08 Pivra5_09 Pivra5_10)
-path() { if [ "$1" = label ]; then echo "$build/bench/bench_etiquette"; else echo "$build/apps/$1"; fi; }
+watch="$build/bench/bench_first_frame"
+mapfile -t programs < <(grep '^[A-Za-z]' "$(dirname "$0")/../apps/programs.txt")
+path() { if [ "$1" = label ]; then echo "$build/bench/bench_label"; else echo "$build/apps/$1"; fi; }
 
 declare -A times mems
 for _ in $(seq 1 "$rounds"); do
@@ -26,13 +26,13 @@ med() { tr ' ' '\n' <<<"$1" | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {prin
 base_t=$(med "${times[label]}")
 base_m=$(med "${mems[label]}")
 printf '%-10s %8s ms %8s KiB   yardstick, median of %s rounds\n' label "$base_t" "$base_m" "$rounds"
-echo "programme,ms,etalon_ms,rapport_temps,KiB,etalon_KiB,rapport_memoire,but_atteint" >"$csv"
+echo "program,ms,yardstick_ms,time_ratio,KiB,yardstick_KiB,memory_ratio,goal_met" >"$csv"
 for what in "${programs[@]}"; do
   t=$(med "${times[$what]}")
   m=$(med "${mems[$what]}")
   awk -v w="$what" -v t="$t" -v m="$m" -v bt="$base_t" -v bm="$base_m" -v csv="$csv" 'BEGIN {
-    ok = (t <= 1.10 * bt && m <= 1.15 * bm) ? "oui" : "non"
-    printf "%-10s %8.2f ms %8d KiB   %.2fx time, %.2fx memory %s\n", w, t, m, t / bt, m / bm, ok == "oui" ? "" : "OVER"
+    ok = (t <= 1.10 * bt && m <= 1.15 * bm) ? "yes" : "no"
+    printf "%-10s %8.2f ms %8d KiB   %.2fx time, %.2fx memory %s\n", w, t, m, t / bt, m / bm, ok == "yes" ? "" : "OVER"
     printf "%s,%.2f,%.2f,%.3f,%d,%d,%.3f,%s\n", w, t, bt, t / bt, m, bm, m / bm, ok >> csv
   }'
 done

@@ -25,15 +25,15 @@ for (let round = 0; round < Number(rounds); round++) {
         for (const call of ["drawArrays", "drawElements"]) {
           const original = kind.prototype[call];
           kind.prototype[call] = function (...a) {
-            if (window.premiereImage === undefined) window.premiereImage = performance.now();
+            if (window.firstFrame === undefined) window.firstFrame = performance.now();
             return original.apply(this, a);
           };
         }
       }
     });
     await page.goto(`${base}/${name}.html`);
-    await page.waitForFunction(() => window.premiereImage !== undefined, { timeout: 120000, polling: 10 });
-    console.log(`${name} ${(await page.evaluate(() => window.premiereImage)).toFixed(1)}`);
+    await page.waitForFunction(() => window.firstFrame !== undefined, { timeout: 120000, polling: 10 });
+    console.log(`${name} ${(await page.evaluate(() => window.firstFrame)).toFixed(1)}`);
     await page.close();
   }
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The web build against a bare Qt label window built the same way (bench_etiquette): the
+# The web build against a bare Qt label window built the same way (bench_label): the
 # size of the nine pages' one .wasm as built and as served (gzip, brotli), what a second
 # program costs once the first is in the browser's cache, and the time from the request
 # of the page to its first frame in headless Chromium, served from 127.0.0.1 with the
@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-11}
 site=build-web/site
-[ -f "$site/programmes.wasm" ] && [ -f build-web/web/bench_etiquette.wasm ] || { echo "bench/web.sh: run scripts/web first" >&2; exit 1; }
+[ -f "$site/programmes.wasm" ] && [ -f build-web/web/bench_label.wasm ] || { echo "bench/web.sh: run scripts/web first" >&2; exit 1; }
 modules=${TOBREL_QT_CACHE:-/var/cache/tobrel}/npm/web-tests
 [ -f "$modules/node_modules/puppeteer-core/package.json" ] ||
   (mkdir -p "$modules" && cd "$modules" && npm install --no-audit --no-fund --no-save puppeteer-core@24.43.1 >/dev/null)
@@ -18,18 +18,18 @@ modules=${TOBREL_QT_CACHE:-/var/cache/tobrel}/npm/web-tests
 work=$(mktemp -d)
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -r "$site" "$work/site"
-cp build-web/web/bench_etiquette.{html,js,wasm} "$work/site/"
-for f in "$work/site/bench_etiquette.wasm" "$work/site/bench_etiquette.js"; do gzip -9 -k -n "$f"; brotli -q 11 -k "$f"; done
+cp build-web/web/bench_label.{html,js,wasm} "$work/site/"
+for f in "$work/site/bench_label.wasm" "$work/site/bench_label.js"; do gzip -9 -k -n "$f"; brotli -q 11 -k "$f"; done
 python3 tests/web/serve.py "$work/site" >"$work/requests" &
 server=$!
 for _ in $(seq 1 50); do port=$(head -n 1 "$work/requests" 2>/dev/null); [ -n "$port" ] && break; sleep 0.1; done
 cp bench/web.mjs "$modules/web.mjs"
-pages=(Tobrel5 Pivra5_05 bench_etiquette)
+pages=(Tobrel5 Pivra5_05 bench_label)
 node "$modules/web.mjs" "http://127.0.0.1:$port" "$rounds" "${pages[@]}" >"$work/times"
 
 median() { grep "^$1 " "$work/times" | cut -d' ' -f2 | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 kib() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%d", b / 1024 }'; }
-label=$(median bench_etiquette)
+label=$(median bench_label)
 mkdir -p bench/results
 {
   echo "page,wasm_kib,gzip_kib,brotli_kib,first_frame_ms,ratio"
@@ -37,7 +37,7 @@ mkdir -p bench/results
     t=$(median "$p")
     # The nine pages load one program.
     file=programmes
-    [ "$p" = bench_etiquette ] && file=$p
+    [ "$p" = bench_label ] && file=$p
     echo "$p,$(kib "$work/site/$file.wasm"),$(kib "$work/site/$file.wasm.gz"),$(kib "$work/site/$file.wasm.br"),$t,$(awk -v t="$t" -v l="$label" 'BEGIN { printf "%.2f", t / l }')"
   done
 } >bench/results/web.csv

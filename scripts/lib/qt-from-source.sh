@@ -13,6 +13,8 @@
 # Sourced, not run.
 
 TOBREL_QT_CACHE=${TOBREL_QT_CACHE:-/var/cache/tobrel}
+# The project's root, where the committed toolchain files are, wherever this is sourced from.
+TOBREL_QT_SOURCE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # Options every target shares: a static Qt with only what the programs use (Core, Gui,
 # Widgets), no examples, no tests.
@@ -39,21 +41,10 @@ qt_target_windows_packages() {
   echo g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
 }
 
+# The toolchain file is committed (cmake/mingw-w64.cmake): the Windows build of the programs
+# chains it too (CMakePresets.json). Its text is part of the cache's key, as a toolchain is.
 qt_target_windows_toolchain() {
-  cat >"$1" <<'EOF'
-# SPDX-License-Identifier: GPL-3.0-or-later
-# Cross compiling for 64-bit Windows with Debian's MinGW-w64 (posix threads).
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
+  cp "$TOBREL_QT_SOURCE_ROOT/cmake/mingw-w64.cmake" "$1"
 }
 
 qt_target_windows_options() {

@@ -43,7 +43,8 @@ TOBREL_BROWSER_PACKAGES=(chromium firefox-esr xvfb x11-utils tesseract-ocr image
 # The default of tobrel_install_packages: everything scripts/test needs.
 TOBREL_PACKAGES=("${TOBREL_RUN_PACKAGES[@]}" "${TOBREL_TEST_PACKAGES[@]}")
 
-TOBREL_PROGRAMS=(Tobrel5 Pivra5_03 Pivra5_04 Pivra5_05 Pivra5_06 Pivra5_07 Pivra5_08 Pivra5_09 Pivra5_10)
+# The nine programs, from the one list that CMake reads too.
+mapfile -t TOBREL_PROGRAMS < <(grep '^[A-Za-z]' "$(dirname "${BASH_SOURCE[0]}")/../../apps/programs.txt")
 
 # tobrel_missing_packages PACKAGE...: those of the Debian packages that are not installed, one a
 # line; the one test of "is it installed" for the scripts and the tests.
@@ -78,22 +79,21 @@ tobrel_install_packages() {
     --no-install-recommends --no-upgrade $missing
 }
 
-# tobrel_build DIR [cmake options...]: everything, the tests and the benchmarks included.
+# tobrel_build PRESET: everything, the tests and the benchmarks included, configured and built
+# by that preset of CMakePresets.json (developer: build/; sanitizers: build-sanitize/).
 tobrel_build() {
-  local dir=$1
-  shift
-  cmake -S . -B "$dir" -G Ninja -DTOBREL_TESTS=ON "$@"
-  cmake --build "$dir" --parallel
+  cmake --preset "$1"
+  cmake --build --preset "$1"
 }
 
-# tobrel_build_programs DIR: only the nine programs. A new build directory is configured
-# without the tests; one that scripts/test made keeps them, and only the programs are built.
+# tobrel_build_programs: only the nine programs, in build/. A new build directory is configured
+# without the tests (the preset "programs"); one that scripts/test made keeps them, and only the
+# programs are built.
 tobrel_build_programs() {
-  local dir=$1
-  if [ -f "$dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$dir" >/dev/null
+  if [ -f build/CMakeCache.txt ]; then
+    cmake -S . -B build >/dev/null
   else
-    cmake -S . -B "$dir" -G Ninja -DTOBREL_TESTS=OFF
+    cmake --preset programs
   fi
-  cmake --build "$dir" --parallel --target "${TOBREL_PROGRAMS[@]}"
+  cmake --build --preset programs
 }

@@ -10,8 +10,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QLabel label(QStringLiteral("Tobrel 5e"));
-    const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
-    label.resize(ecran.width(), ecran.height() - 1);
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    label.resize(screen.width(), screen.height() - 1);
     label.show();
     return QApplication::exec();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times a whole program from its exec to the first frame it paints, as the X server sees it,
 // and reads its resident memory at that moment.
-//   bench_premiere_image PROGRAM [ARGS...]   prints "milliseconds KiB" and stops the program
+//   bench_first_frame PROGRAM [ARGS...]   prints "milliseconds KiB" and stops the program
 //
 // The program is not asked anything: the X server tells when one of its windows is created
 // (substructure of the root window) and the DAMAGE extension when pixels are first drawn
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     // A round trip: the selection is in force before the program starts.
     std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
 
-    const auto debut = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         execv(argv[1], argv + 1);
@@ -75,30 +75,30 @@ int main(int argc, char** argv)
 
     int code = 1;
     // A program that paints nothing within ten seconds, or dies, ends the measure as failed.
-    const auto limite = debut + std::chrono::seconds(10);
+    const auto deadline = start + std::chrono::seconds(10);
     for (;;) {
         xcb_generic_event_t* event = xcb_poll_for_event(x);
         if (event == nullptr) {
-            if (xcb_connection_has_error(x) || std::chrono::steady_clock::now() > limite) break;
+            if (xcb_connection_has_error(x) || std::chrono::steady_clock::now() > deadline) break;
             if (waitpid(pid, nullptr, WNOHANG) == pid) {
                 std::fprintf(stderr, "%s ended before painting\n", argv[1]);
                 return 1;
             }
-            pollfd attente{xcb_get_file_descriptor(x), POLLIN, 0};
-            poll(&attente, 1, 100);
+            pollfd readable{xcb_get_file_descriptor(x), POLLIN, 0};
+            poll(&readable, 1, 100);
             continue;
         }
-        const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> garde(event, &std::free);
+        const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
         const uint8_t type = event->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
             // Watched from its creation, a window cannot be drawn into unseen.
-            const auto* cree = reinterpret_cast<xcb_create_notify_event_t*>(event);
-            xcb_damage_create(x, xcb_generate_id(x), cree->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+            xcb_damage_create(x, xcb_generate_id(x), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
             xcb_flush(x);
         } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
-            const auto fin = std::chrono::steady_clock::now();
+            const auto end = std::chrono::steady_clock::now();
             const long kib = ResidentKiB(pid);
-            std::printf("%.3f %ld\n", std::chrono::duration<double, std::milli>(fin - debut).count(), kib);
+            std::printf("%.3f %ld\n", std::chrono::duration<double, std::milli>(end - start).count(), kib);
             code = 0;
             break;
         }

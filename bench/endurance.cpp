@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Idle cost and memory over time, in one process on the X server.
-//   bench_tenue [--secondes S] [--questions N] [--csv FILE]
+//   bench_endurance [--seconds S] [--questions N] [--csv FILE]
 // A goal out of reach is printed as OVER; the exit status tells only whether the run worked.
 //
 // Idle: the processor time the process uses during S seconds of each waiting screen, with
@@ -34,7 +34,7 @@
 
 namespace {
 
-double ProcesseurSecondes()
+double ProcessorSeconds()
 {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -49,96 +49,96 @@ long ResidentKiB()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// The share of one processor the process used while the event loop ran for `secondes`.
-double Repos(double secondes)
+// The share of one processor the process used while the event loop ran for `seconds`.
+double IdleShare(double seconds)
 {
-    QEventLoop boucle;
-    QTimer::singleShot(static_cast<int>(secondes * 1000), &boucle, &QEventLoop::quit);
-    const double avant = ProcesseurSecondes();
-    boucle.exec();
-    return 100 * (ProcesseurSecondes() - avant) / secondes;
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    const double before = ProcessorSeconds();
+    loop.exec();
+    return 100 * (ProcessorSeconds() - before) / seconds;
 }
 
 // Lets the window settle (first paints, a pending pause) before a measure.
-void Laisse(int ms)
+void Settle(int ms)
 {
-    QEventLoop boucle;
-    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
-    boucle.exec();
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
-std::FILE* sortie = nullptr;
-void Rapporte(const char* ecran, double pourcent, double etalon, double but)
+std::FILE* out = nullptr;
+void Report(const char* screen, double percent, double yardstick, double goal)
 {
     // Shown to one decimal, as the goal is: 0.0 % is anything below 0.05 %.
-    const bool ok = pourcent < but + 0.05;
-    std::printf("%-34s %6.2f %%   yardstick %5.2f %%   goal <= %.1f %% %s\n", ecran, pourcent, etalon, but,
+    const bool ok = percent < goal + 0.05;
+    std::printf("%-34s %6.2f %%   yardstick %5.2f %%   goal <= %.1f %% %s\n", screen, percent, yardstick, goal,
                 ok ? "" : "OVER");
-    if (sortie)
-        std::fprintf(sortie, "repos,\"%s\",%.3f,%.3f,%.1f,%s\n", ecran, pourcent, etalon, but, ok ? "oui" : "non");
+    if (out) std::fprintf(out, "idle,\"%s\",%.3f,%.3f,%.1f,%s\n", screen, percent, yardstick, goal, ok ? "yes" : "no");
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    double secondes = 10;
+    double seconds = 10;
     int questions = 10000;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--secondes") == 0) secondes = std::atof(argv[i + 1]);
+        if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
         if (std::strcmp(argv[i], "--questions") == 0) questions = std::atoi(argv[i + 1]);
-        if (std::strcmp(argv[i], "--csv") == 0) sortie = std::fopen(argv[i + 1], "w");
+        if (std::strcmp(argv[i], "--csv") == 0) out = std::fopen(argv[i + 1], "w");
     }
     toolkit::Application app(argc, argv);
-    if (sortie) std::fprintf(sortie, "mesure,ecran,valeur,etalon,but,but_atteint\n");
+    if (out) std::fprintf(out, "measure,screen,value,yardstick,goal,goal_met\n");
 
-    double etalon = 0;
+    double yardstick = 0;
     {
         QLabel label(QStringLiteral("Tobrel 5e"));
         label.show();
-        Laisse(300);
-        etalon = Repos(secondes);
+        Settle(300);
+        yardstick = IdleShare(seconds);
     }
 
     {
-        toolkit::SystemClock horloge;
-        toolkit::SeededRandom hasard(horloge.Now());
-        Tobrel::Form1 F(horloge, hasard);
+        toolkit::SystemClock clock;
+        toolkit::SeededRandom random(clock.Now());
+        Tobrel::Form1 F(clock, random);
         Tobrel::MonteFenetre(F);
         F.Load();
         F.Show();
-        Laisse(300);
-        Rapporte("Tobrel5, menu", Repos(secondes), etalon, 0.0);
+        Settle(300);
+        Report("Tobrel5, menu", IdleShare(seconds), yardstick, 0.0);
         // One good answer is enough to reach the assessment of this round.
         F.EtiMenu[0].SetTag(u"1");
         F.KeyUp(essai::touche::Menu(1));
-        Laisse(300);
-        Rapporte("Tobrel5, timed question", Repos(secondes), etalon, 0.5);
+        Settle(300);
+        Report("Tobrel5, timed question", IdleShare(seconds), yardstick, 0.5);
         for (char16_t c : F.Attendue)
             if (c >= u'0' && c <= u'9')
                 F.KeyUp(essai::touche::Chiffre(c - u'0'));
             else if (c == u',')
                 F.KeyUp(essai::touche::Virgule);
         F.KeyUp(essai::touche::Entree);
-        Laisse(300);
-        Rapporte(F.Fin.IsShown() ? "Tobrel5, assessment" : "Tobrel5, after the answer", Repos(secondes), etalon, 0.0);
+        Settle(300);
+        Report(F.Fin.IsShown() ? "Tobrel5, assessment" : "Tobrel5, after the answer", IdleShare(seconds), yardstick,
+               0.0);
     }
     {
-        toolkit::SystemClock horloge;
-        Pivra::Form1 P(horloge, Pivra::Pivra5_10::Reglages);
+        toolkit::SystemClock clock;
+        Pivra::Form1 P(clock, Pivra::Pivra5_10::Reglages);
         P.Load();
         P.Show();
-        Laisse(300);
-        Rapporte("Pivra5_10, example", Repos(secondes), etalon, 0.0);
+        Settle(300);
+        Report("Pivra5_10, example", IdleShare(seconds), yardstick, 0.0);
         P.KeyDown({67, false, false, false});
-        Laisse(300);
-        Rapporte("Pivra5_10, untimed replay", Repos(secondes), etalon, 0.0);
+        Settle(300);
+        Report("Pivra5_10, untimed replay", IdleShare(seconds), yardstick, 0.0);
     }
 
     // Memory: questions of activity 1 on a clock that moves only when told.
-    toolkit::SeededRandom hasard(1);
-    essai::FenetreActivite f(hasard);
-    long apresUnDixieme = 0;
+    toolkit::SeededRandom random(1);
+    essai::FenetreActivite f(random);
+    long afterATenth = 0;
     f.Tape(essai::touche::Menu(1));
     for (int q = 1; q <= questions; ++q) {
         if (q % 2 == 0) {
@@ -152,17 +152,17 @@ int main(int argc, char** argv)
             f.Tape(essai::touche::R);
             f.Tape(essai::touche::Menu(1));
         }
-        if (q == questions / 10) apresUnDixieme = ResidentKiB();
+        if (q == questions / 10) afterATenth = ResidentKiB();
     }
-    const long fin = ResidentKiB();
-    const double rapport = static_cast<double>(fin) / static_cast<double>(apresUnDixieme);
-    const bool plat = rapport <= 1.01;
-    std::printf("%-34s %6ld KiB after %d questions   yardstick %ld KiB after %d   %.3fx %s\n", "Tobrel5, memory", fin,
-                questions, apresUnDixieme, questions / 10, rapport, plat ? "" : "OVER");
-    if (sortie) {
-        std::fprintf(sortie, "memoire,\"Tobrel5, %d questions\",%ld,%ld,1.01,%s\n", questions, fin, apresUnDixieme,
-                     plat ? "oui" : "non");
-        std::fclose(sortie);
+    const long end = ResidentKiB();
+    const double ratio = static_cast<double>(end) / static_cast<double>(afterATenth);
+    const bool flat = ratio <= 1.01;
+    std::printf("%-34s %6ld KiB after %d questions   yardstick %ld KiB after %d   %.3fx %s\n", "Tobrel5, memory", end,
+                questions, afterATenth, questions / 10, ratio, flat ? "" : "OVER");
+    if (out) {
+        std::fprintf(out, "memory,\"Tobrel5, %d questions\",%ld,%ld,1.01,%s\n", questions, end, afterATenth,
+                     flat ? "yes" : "no");
+        std::fclose(out);
     }
     return 0;
 }
