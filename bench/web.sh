@@ -15,14 +15,15 @@ modules=${TOBREL_QT_CACHE:-/var/cache/tobrel}/npm/web-tests
 [ -f "$modules/node_modules/puppeteer-core/package.json" ] ||
   (mkdir -p "$modules" && cd "$modules" && npm install --no-audit --no-fund --no-save puppeteer-core@24.43.1 >/dev/null)
 
-work=$(mktemp -d)
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
+# The test harness runs the server, waits for its port, and cleans up at the end.
+source scripts/lib/xvfb.sh
+tobrel_run_dir
+work=$TOBREL_RUN_DIR
 cp -r "$site" "$work/site"
 cp build-web/web/bench_label.{html,js,wasm} "$work/site/"
 for f in "$work/site/bench_label.wasm" "$work/site/bench_label.js"; do gzip -9 -k -n "$f"; brotli -q 11 -k "$f"; done
-python3 tests/web/serve.py "$work/site" >"$work/requests" &
-server=$!
-for _ in $(seq 1 50); do port=$(head -n 1 "$work/requests" 2>/dev/null); [ -n "$port" ] && break; sleep 0.1; done
+tobrel_start_server web-server python3 tests/web/serve.py "$work/site"
+port=$(tobrel_first_line "$work/web-server.log") || fail "bench/web.sh: the web server did not start"
 cp bench/web.mjs "$modules/web.mjs"
 pages=(Tobrel5 Pivra5_05 bench_label)
 node "$modules/web.mjs" "http://127.0.0.1:$port" "$rounds" "${pages[@]}" >"$work/times"

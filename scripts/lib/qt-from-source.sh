@@ -152,17 +152,9 @@ qt_is_built() {
 }
 
 qt_install_packages() {
-  local target=$1 p missing=()
+  declare -F tobrel_install_packages >/dev/null || source "$TOBREL_QT_SOURCE_ROOT/scripts/lib/setup.sh"
   # shellcheck disable=SC2046
-  for p in $("qt_target_${target}_packages"); do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  [ "$(id -u)" -eq 0 ] || { echo "missing packages (need root): ${missing[*]}" >&2; return 1; }
-  echo "Installing: ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive apt-get update -q
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends --no-upgrade \
-    "${missing[@]}"
+  tobrel_install_packages $("qt_target_${1}_packages")
 }
 
 # A deb-src entry beside the deb ones, so that apt-get source finds qt6-base.

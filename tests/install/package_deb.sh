@@ -20,7 +20,9 @@ source "$here/../../scripts/lib/xvfb.sh"
 suite=bookworm
 cache=${TOBREL_CHROOT_CACHE:-/var/cache/tobrel/package-chroot}
 tools=(lintian man-db xvfb x11-utils)
-programs=(Tobrel5 Pivra5_03 Pivra5_04 Pivra5_05 Pivra5_06 Pivra5_07 Pivra5_08 Pivra5_09 Pivra5_10)
+# The nine programs, from the one list the build reads too.
+source "$here/../../scripts/lib/setup.sh"
+programs=("${TOBREL_PROGRAMS[@]}")
 
 skip() { tobrel_skip "SKIP: $*"; }
 

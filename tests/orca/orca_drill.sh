@@ -12,7 +12,7 @@ source "$ORCA_HERE/orca_session.sh"
 tobrel_need_x_tools
 orca_need_tools
 if [ -z "${TOBREL_PRIVATE_BUS:-}" ]; then
-  TOBREL_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@" 2>/dev/null
+  TOBREL_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 work=$(mktemp -d)
 TOBREL_WM=openbox tobrel_start_xvfb 1024x768x24 || exit 1

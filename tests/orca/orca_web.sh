@@ -14,7 +14,7 @@ command -v chromium >/dev/null || tobrel_skip "chromium is needed for this test"
 tobrel_need_x_tools
 orca_need_tools
 if [ -z "${TOBREL_PRIVATE_BUS:-}" ]; then
-  TOBREL_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@" 2>/dev/null
+  TOBREL_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 work=$(mktemp -d)
 tobrel_on_exit 'rm -rf "$work"'

@@ -23,7 +23,9 @@ work=$(mktemp -d)
 tobrel_on_exit '"$WINESERVER" -k 2>/dev/null'
 tobrel_on_exit 'rm -rf "$work"'
 unset DISPLAY
-programs=(Tobrel5 Pivra5_03 Pivra5_04 Pivra5_05 Pivra5_06 Pivra5_07 Pivra5_08 Pivra5_09 Pivra5_10)
+# The nine programs, from the one list the build reads too.
+source "$here/../../scripts/lib/setup.sh"
+programs=("${TOBREL_PROGRAMS[@]}")
 c="$WINEPREFIX/drive_c"
 dir="$c/Program Files/Tobrel5"
 # The package asks for the Start menu of all users (ProgramMenuFolder, per machine); Wine's

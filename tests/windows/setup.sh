@@ -26,7 +26,9 @@ batch=$(mktemp --suffix=.bat)
 tobrel_on_exit '"$WINESERVER" -k 2>/dev/null'
 tobrel_on_exit 'rm -f "$batch"'
 pid=
-programs=(Tobrel5 Pivra5_03 Pivra5_04 Pivra5_05 Pivra5_06 Pivra5_07 Pivra5_08 Pivra5_09 Pivra5_10)
+# The nine programs, from the one list the build reads too.
+source "$here/../../scripts/lib/setup.sh"
+programs=("${TOBREL_PROGRAMS[@]}")
 c="$WINEPREFIX/drive_c"
 menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tobrel 5e"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tobrel5'
