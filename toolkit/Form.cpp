@@ -67,8 +67,9 @@ public:
 
         const auto* key = static_cast<QKeyEvent*>(event);
         if (type == QEvent::KeyPress) {
-            const KeyEvent translated = TranslateKey(Describe(*key));
-            if (!key->isAutoRepeat()) pressed_.Press(key->nativeScanCode(), Describe(*key), translated);
+            const PlatformKey described = Describe(*key);
+            const KeyEvent translated = TranslateKey(described);
+            if (!key->isAutoRepeat()) pressed_.Press(key->nativeScanCode(), described, translated);
             form_.KeyDown(translated);
             if (!key->isAutoRepeat() && detail::PressByKey(first, key->key())) return true;
             // The press is the default button's alone, so that it runs once.
