@@ -9,15 +9,7 @@ drill=$1
 ORCA_HERE=$(cd "$(dirname "$0")" && pwd)
 source "$ORCA_HERE/../../scripts/lib/xvfb.sh"
 source "$ORCA_HERE/orca_session.sh"
-tobrel_need_x_tools
-orca_need_tools
-if [ -z "${TOBREL_PRIVATE_BUS:-}" ]; then
-  TOBREL_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
-work=$(mktemp -d)
-TOBREL_WM=openbox tobrel_start_xvfb 1024x768x24 || exit 1
-tobrel_on_exit 'rm -rf "$work"'
-orca_session_start "$work"
+orca_test_start "$@"
 atspi=$ORCA_HERE/../e2e/atspi_texts.py
 name=$(basename "$drill")
 start="Tu auras 15 secondes pour répondre à chacune des 15 questions de cette série. Clique ici pour commencer."

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the screen reader tests: Orca on a private session bus, speaking French through a
 # speech-dispatcher whose output module makes no sound, its log read for what is spoken.
-# Sourced, not run, inside a private session bus (dbus-run-session); needs scripts/lib/xvfb.sh.
+# Sourced, not run; needs scripts/lib/xvfb.sh. orca_test_start runs the test inside a private
+# session bus (dbus-run-session), where the other functions are used.
 
 ORCA_PACKAGES=(orca speech-dispatcher locales dbus at-spi2-core)
 
@@ -158,4 +159,19 @@ orca_keep_logs() {
   local kept
   kept=$(mktemp -d "${TMPDIR:-/tmp}/orca-logs.XXXXXX") && cp -r "$ORCA_DIR/log/." "$kept/" &&
     echo "the logs of speech-dispatcher and Orca are kept in $kept"
+}
+
+# orca_test_start ARG...: what every Orca test opens with, given the script's own arguments:
+# the tools (or the test skipped), the script run again inside a private session bus, then
+# `work`, a folder removed at the end, an X server under openbox, and Orca with its speech.
+orca_test_start() {
+  tobrel_need_x_tools
+  orca_need_tools
+  if [ -z "${TOBREL_PRIVATE_BUS:-}" ]; then
+    TOBREL_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
+  fi
+  work=$(mktemp -d)
+  tobrel_on_exit 'rm -rf "$work"'
+  TOBREL_WM=openbox tobrel_start_xvfb 1024x768x24 || exit 1
+  orca_session_start "$work"
 }

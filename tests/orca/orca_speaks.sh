@@ -12,15 +12,7 @@ drill=$2
 ORCA_HERE=$(cd "$(dirname "$0")" && pwd)
 source "$ORCA_HERE/../../scripts/lib/xvfb.sh"
 source "$ORCA_HERE/orca_session.sh"
-tobrel_need_x_tools
-orca_need_tools
-if [ -z "${TOBREL_PRIVATE_BUS:-}" ]; then
-  TOBREL_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
-work=$(mktemp -d)
-TOBREL_WM=openbox tobrel_start_xvfb 1024x768x24 || exit 1
-tobrel_on_exit 'rm -rf "$work"'
-orca_session_start "$work"
+orca_test_start "$@"
 
 # Words, never the signs a French voice reads wrongly or not at all, nor what Debian's symbol
 # files make of the marks it would read aloud, nor a decimal split at its comma.

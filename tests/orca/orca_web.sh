@@ -11,15 +11,7 @@ source "$ORCA_HERE/../../scripts/lib/xvfb.sh"
 source "$ORCA_HERE/orca_session.sh"
 [ -f "$site/programmes.wasm" ] || tobrel_skip "no web build in '$site' (scripts/web builds it)"
 command -v chromium >/dev/null || tobrel_skip "chromium is needed for this test"
-tobrel_need_x_tools
-orca_need_tools
-if [ -z "${TOBREL_PRIVATE_BUS:-}" ]; then
-  TOBREL_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
-work=$(mktemp -d)
-tobrel_on_exit 'rm -rf "$work"'
-TOBREL_WM=openbox tobrel_start_xvfb 1024x768x24 || exit 1
-orca_session_start "$work"
+orca_test_start "$@"
 tobrel_start_server web-server python3 "$ORCA_HERE/../web/serve.py" "$site"
 port=$(tobrel_first_line "$TOBREL_RUN_DIR/web-server.log") || fail "the test server did not start"
 

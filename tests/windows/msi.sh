@@ -12,15 +12,13 @@ build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 source "$here/wine.sh"
-tobrel_need_wine
-[ -n "${WINEPREFIX:-}" ] || { echo "FAIL: no WINEPREFIX"; exit 1; }
+tobrel_wine_test
 msi=$(ls "$build"/Tobrel5-*.msi 2>/dev/null | head -n1)
 [ -n "$msi" ] || { echo "FAIL: no MSI package in $build (package wixl)"; exit 1; }
 command -v wixl >/dev/null || { echo "wixl is needed to make the newer package (package wixl)"; exit 77; }
 wxs="$build/apps/windows/tobrel5.wxs"
 [ -f "$wxs" ] || { echo "FAIL: no WiX source $wxs"; exit 1; }
 work=$(mktemp -d)
-tobrel_on_exit '"$WINESERVER" -k 2>/dev/null'
 tobrel_on_exit 'rm -rf "$work"'
 unset DISPLAY
 # The nine programs, from the one list the build reads too.

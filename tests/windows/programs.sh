@@ -9,21 +9,18 @@
 # - every program of the nine ends with status 0 (Tobrel5 on Escape, the drills on Alt+F4);
 # - none of them writes anything into the prefix (the registry included).
 # Usage: programs.sh BUILD_DIR, with WINEPREFIX a prefix made by tobrel_wine_prefix;
-# TOBREL_KEEP_SHOTS=1 keeps the screenshots (their folder is printed on a failure).
+# TOBREL_KEEP_SHOTS=1 keeps the screenshots (their folder is printed).
 set -uo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 source "$here/wine.sh"
 tobrel_need_x_tools
-tobrel_need_wine
+tobrel_wine_test
 command -v tesseract >/dev/null || { echo "tesseract is needed (package tesseract-ocr)"; exit 77; }
-[ -n "${WINEPREFIX:-}" ] || { echo "FAIL: no WINEPREFIX"; exit 1; }
 tobrel_start_xvfb 1024x768x24 || exit 1
 mode=${TOBREL_WM:-bare}
-shots=$(mktemp -d)
-tobrel_on_exit '"$WINESERVER" -k 2>/dev/null'
-tobrel_on_exit '[ -n "${TOBREL_KEEP_SHOTS:-}" ] || rm -rf "$shots"'
+tobrel_wine_shots
 
 # Wine's own start on this display (its desktop process, the display's registry keys) is
 # made once, before the state of the prefix is taken.

@@ -12,12 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 source "$here/wine.sh"
 tobrel_need_x_tools
-tobrel_need_wine
-[ -n "${WINEPREFIX:-}" ] || { echo "FAIL: no WINEPREFIX"; exit 1; }
-shots=$(mktemp -d)
+tobrel_wine_test
+tobrel_wine_shots
 tobrel_start_xvfb 1366x768x24 || exit 1
-tobrel_on_exit '"$WINESERVER" -k 2>/dev/null'
-tobrel_on_exit '[ -n "${TOBREL_KEEP_SHOTS:-}" ] && echo "screenshots: $shots" || rm -rf "$shots"'
 panel_colour='srgb(224,224,224)'
 
 # panel_size NAME: "WIDTH HEIGHT" of the panel's background on a new screenshot NAME, once

@@ -17,13 +17,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 source "$here/wine.sh"
 tobrel_need_x_tools
-tobrel_need_wine
-[ -n "${WINEPREFIX:-}" ] || { echo "FAIL: no WINEPREFIX"; exit 1; }
+tobrel_wine_test
 setup=$(ls "$build"/Tobrel5-*-setup.exe 2>/dev/null | head -n1)
 [ -n "$setup" ] || { echo "FAIL: no setup program in $build"; exit 1; }
 tobrel_start_xvfb 1024x768x24 || exit 1
 batch=$(mktemp --suffix=.bat)
-tobrel_on_exit '"$WINESERVER" -k 2>/dev/null'
 tobrel_on_exit 'rm -f "$batch"'
 pid=
 # The nine programs, from the one list the build reads too.

@@ -14,13 +14,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 source "$here/wine.sh"
 tobrel_need_x_tools
-tobrel_need_wine
-[ -n "${WINEPREFIX:-}" ] || { echo "FAIL: no WINEPREFIX"; exit 1; }
+tobrel_wine_test
 compiler=$(command -v x86_64-w64-mingw32-gcc || command -v x86_64-w64-mingw32-gcc-posix || true)
 [ -n "$compiler" ] || { echo "the MinGW compiler is needed for the test's helper (package gcc-mingw-w64-x86-64)"; exit 77; }
-shots=$(mktemp -d)
-tobrel_on_exit '"$WINESERVER" -k 2>/dev/null'
-tobrel_on_exit '[ -n "${TOBREL_KEEP_SHOTS:-}" ] && echo "screenshots: $shots" || rm -rf "$shots"'
+tobrel_wine_shots
 "$compiler" -O2 -Wall -o "$shots/screen.exe" "$here/screen.c" -luser32 || fail "the helper screen.c does not build"
 tobrel_start_xvfb 1366x768x24 || exit 1
 # Every program of the prefix opens in the shell desktop, with its taskbar.

@@ -19,6 +19,21 @@ tobrel_need_wine() {
   export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 }
 
+# tobrel_wine_test: what every Windows test opens with: Wine there (or the test skipped), the
+# prefix tests/windows/run made for it, and its Wine server stopped when the test ends.
+tobrel_wine_test() {
+  tobrel_need_wine
+  [ -n "${WINEPREFIX:-}" ] || { echo "FAIL: no WINEPREFIX"; exit 1; }
+  tobrel_on_exit '"$WINESERVER" -k 2>/dev/null'
+}
+
+# tobrel_wine_shots: sets `shots` to a fresh folder for the test's screenshots, removed at the
+# end unless TOBREL_KEEP_SHOTS is set (its path is then printed).
+tobrel_wine_shots() {
+  shots=$(mktemp -d)
+  tobrel_on_exit '[ -n "${TOBREL_KEEP_SHOTS:-}" ] && echo "screenshots: $shots" || rm -rf "$shots"'
+}
+
 # tobrel_wine_prefix DIR: makes a fresh prefix in DIR and exports WINEPREFIX. The free fonts
 # that stand in for Windows' own on Linux go into its font folder, and Wine is told to give
 # them for the four families the programs ask for, as a Windows PC has them.
