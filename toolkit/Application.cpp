@@ -2,7 +2,9 @@
 #include "toolkit/Application.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <cstddef>
@@ -35,6 +37,23 @@ struct StartupMessages {
     QMessageLogContext context;
 };
 StartupMessages startup;
+
+// Qt's application, whose keys the platform sees first, before any event filter, Qt's own
+// accessibility bridge among them: a screen reader may have to hear them before the program.
+class ProgramApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && event->spontaneous() &&
+            detail::Platform::Current().HoldsKey(receiver, *static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
+        return QApplication::notify(receiver, event);
+    }
+};
 
 void HoldOrGiveUp(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -173,7 +192,7 @@ Application::Application(int& argc, char** argv, const char* programName)
     startup.previous = qInstallMessageHandler(HoldOrGiveUp);
     // Qt reads its own options from the command line it is given: it is given none.
     qtArguments_ = {argc > 0 ? argv[0] : const_cast<char*>(programName), nullptr};
-    app_ = std::make_unique<QApplication>(qtArgumentCount_, qtArguments_.data());
+    app_ = std::make_unique<ProgramApplication>(qtArgumentCount_, qtArguments_.data());
     qInstallMessageHandler(startup.previous);
     for (const auto& [type, text] : std::exchange(startup.held, {})) {
         if (startup.previous != nullptr) {

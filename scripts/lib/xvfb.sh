@@ -41,8 +41,9 @@
 #                                  and which server died (TOBREL_FAIL_CONTEXT, when set, is
 #                                  put after "FAIL")
 #   tobrel_on_fail COMMAND         adds COMMAND to what a failure prints or keeps
-#   tobrel_on_exit COMMAND         adds COMMAND to what runs when the test ends; no driver sets
-#                                  an EXIT trap of its own, which would replace the harness's
+#   tobrel_on_exit COMMAND         adds COMMAND to what runs when the test ends, the last added
+#                                  first; no driver sets an EXIT trap of its own, which would
+#                                  replace the harness's
 #   tobrel_outer_geometry WINDOW   X=… Y=… WIDTH=… HEIGHT=… of a window with its frame
 #   tobrel_deadline S              prints the wall-clock second S seconds from now
 #   tobrel_settled_screen [PREV]   prints a checksum of the whole screen once it stops
@@ -179,14 +180,15 @@ tobrel_install_trap() {
 tobrel_own_trap() { [ "${TOBREL_TRAP_SHELL:-}" = "$BASHPID" ] || tobrel_install_trap; }
 tobrel_cleanup() {
   local status=$? role p start owner group commands command
-  # Run once, in the order they were added; one that fails does not keep the others from
-  # running.
+  # Run once, the last added first: what was set up last may use what came before it (a
+  # session's logs in the folder made for it), so it is taken down first. One that fails
+  # does not keep the others from running.
   if [ -n "${TOBREL_EXIT_COMMANDS:-}" ] && [ "${TOBREL_EXIT_SHELL:-}" = "$BASHPID" ]; then
     commands=$TOBREL_EXIT_COMMANDS
     TOBREL_EXIT_COMMANDS=
     while IFS= read -r command; do
       [ -n "$command" ] && { eval "$command" || true; }
-    done <<<"$commands"
+    done < <(tac <<<"$commands")
   fi
   if [ -n "${pid:-}" ] && [ "${TOBREL_PROGRAM_SHELL:-}" = "$BASHPID" ]; then
     tobrel_kill "$pid" "${TOBREL_PROGRAM_START:-}"

@@ -56,6 +56,7 @@ orca_session_start() {
   echo 'AudioOutputMethod "libao"' >>"$ORCA_DIR/conf/speechd.conf"
   export SPEECHD_ADDRESS="unix_socket:$ORCA_DIR/run/speechd.sock"
   tobrel_on_exit orca_session_stop
+  tobrel_on_fail orca_keep_logs
   tobrel_start_server speech-dispatcher speech-dispatcher -s -t 0 -C "$ORCA_DIR/conf" -L "$ORCA_DIR/log" -l 5 \
     -c unix_socket -S "$ORCA_DIR/run/speechd.sock"
   orca_wait 60 '[ -S "$ORCA_DIR/run/speechd.sock" ]' || fail "speech-dispatcher did not start"
@@ -152,6 +153,34 @@ orca_expect() {
     orca_keep_logs
     exit 1
   fi
+}
+
+# orca_watch_keys: from now on, records the keys that the programs tell the screen reader
+# through AT-SPI and its answers, from the accessibility bus, for orca_key_answer.
+orca_watch_keys() {
+  local address
+  address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress) ||
+    fail "the accessibility bus has no address"
+  address=${address//[[:space:]]/}
+  tobrel_start_server a11y-keys dbus-monitor --address "$address" \
+    "type='method_call',member='NotifyListenersSync'" "type='method_return'" "type='error'"
+  ORCA_KEYS_LOG=$TOBREL_RUN_DIR/a11y-keys.log
+  # The monitor's first line is its own name, given once it listens.
+  tobrel_first_line "$ORCA_KEYS_LOG" >/dev/null || fail "dbus-monitor does not listen on the accessibility bus"
+}
+
+# orca_key_answer KEYSYM: waits for the screen reader's answer to the last press of the key
+# with that keysym (in decimal) and puts it in ORCA_KEY_ANSWER: "kept" when the screen reader
+# took the key for itself, "given" when it left it to the program, "unanswered" when the bus
+# said it had none.
+orca_key_answered() {
+  ORCA_KEY_ANSWER=$(/usr/bin/python3 "$ORCA_HERE/kept_keys.py" "$ORCA_KEYS_LOG" |
+    awk -v keysym="$1" '$1 == keysym && $2 == "press" { answer = $4 } END { print answer }')
+  [ -n "$ORCA_KEY_ANSWER" ] && [ "$ORCA_KEY_ANSWER" != pending ]
+}
+orca_key_answer() {
+  tobrel_wait_for "the screen reader's answer to the key $1" 20 orca_key_answered "$1" ||
+    fail "no answer to the key $1 on the accessibility bus"
 }
 
 # On a failure, the logs are kept for reading, outside the folder that the test removes.

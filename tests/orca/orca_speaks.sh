@@ -41,11 +41,17 @@ words_only
 question=$heard
 # With NumLock on, the keypad's digits are no review commands of Orca: they reach the answer.
 # The key is named by its first keysym, so that xdotool sends it as it is, under the lock.
+# Orca's own answer is read on the bus: a key it keeps may still reach the program when the
+# answer comes too late, which hides the fault on a slow machine.
+orca_watch_keys
 xdotool key Num_Lock
 xdotool key --window "$window" KP_End
 orca_expect "^1$" "the keypad's digit typed with NumLock on is not echoed"
+orca_key_answer 65457
+[ "$ORCA_KEY_ANSWER" = given ] ||
+  fail "Orca takes the keypad's 1 typed with NumLock on for a command of its own (its answer: $ORCA_KEY_ANSWER)"
 tobrel_wait_for "the keypad's digit in the answer" 20 \
-  bash -c "/usr/bin/python3 '$ORCA_HERE/../e2e/atspi_texts.py' Tobrel5 | grep -q '^text'$'\t''1$'" ||
+  bash -c "/usr/bin/python3 '$ORCA_HERE/../e2e/atspi_texts.py' Tobrel5 | grep '^text'$'\t''1$' >/dev/null" ||
   fail "the keypad's digit typed with NumLock on does not reach the answer"
 xdotool key Num_Lock
 # Backspace says what it rubbed out, not what is left nor what was there.

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+class QKeyEvent;
+class QObject;
 class QString;
 class QWidget;
 
@@ -69,6 +71,12 @@ public:
     // Closes the program's window and ends the program. In a web page, which only the browser
     // can close, the window gives way to a line saying that the page can be closed.
     virtual void EndProgram(QWidget* window) const;
+
+    // A key the window system gave the program, before anything of the program sees it: true
+    // when the platform holds it for a screen reader that hears the keys first, and delivers
+    // it later, or never when the screen reader keeps it as a command of its own (AT-SPI on
+    // X11 and Wayland). Elsewhere the key goes on at once.
+    virtual bool HoldsKey(QObject* /*receiver*/, const QKeyEvent&) const { return false; }
 
     // Where the program's announcements must also be written for a screen reader (a web
     // page, whose canvas screen readers see as a nameless picture): prepared before anything

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 
+#include "toolkit/detail/AtSpiKeys.h"
 #include "toolkit/detail/FontSet.h"
 #include "toolkit/detail/Platform.h"
 #include "toolkit/detail/Session.h"
@@ -37,6 +38,8 @@ public:
     explicit X11Platform(bool placesWindowsItself) : placesWindowsItself_(placesWindowsItself) {}
 
     bool PlacesWindowsItself() const override { return placesWindowsItself_; }
+
+    bool HoldsKey(QObject* receiver, const QKeyEvent& key) const override { return HoldForScreenReader(receiver, key); }
 
     void ForbidMovingAndResizing(QWidget* window) const override
     {
@@ -86,6 +89,8 @@ class WaylandPlatform final : public Platform {
 public:
     bool PlacesWindowsItself() const override { return true; }
     bool SizeWaitsForState() const override { return true; }
+
+    bool HoldsKey(QObject* receiver, const QKeyEvent& key) const override { return HoldForScreenReader(receiver, key); }
 };
 
 // Offscreen: no window system to tell anything; windows take the sizes and places given.
