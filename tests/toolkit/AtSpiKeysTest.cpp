@@ -72,7 +72,7 @@ TEST(AtSpiKeys, DescribesTheKeyWithItsLocksAndTheCharacterItTypes)
 
 // A screen reader whose answers the test gives, in any order, and a program that records
 // the keys it gets.
-struct Bench {
+struct ReaderAndProgram {
     std::vector<AtSpiKey> told;
     std::vector<HeldKeys::Answer> answers;
     std::vector<std::string> delivered;
@@ -97,69 +97,69 @@ struct Bench {
 TEST(AtSpiKeys, TheProgramGetsTheKeysInTheirOrderWithoutThoseTheScreenReaderKeeps)
 {
     QObject window;
-    Bench bench;
-    bench.Press(&window, "1");
-    bench.Press(&window, "2");
-    bench.Press(&window, "3");
-    ASSERT_EQ(bench.told.size(), 3u);
-    EXPECT_TRUE(bench.held->Holding());
+    ReaderAndProgram keys;
+    keys.Press(&window, "1");
+    keys.Press(&window, "2");
+    keys.Press(&window, "3");
+    ASSERT_EQ(keys.told.size(), 3u);
+    EXPECT_TRUE(keys.held->Holding());
 
-    bench.answers[2](false);
-    bench.answers[1](true);
-    EXPECT_TRUE(bench.delivered.empty()) << "a later key overtook the first, still unanswered";
-    bench.answers[0](false);
-    EXPECT_EQ(bench.delivered, (std::vector<std::string>{"1", "3"}));
-    EXPECT_FALSE(bench.held->Holding());
+    keys.answers[2](false);
+    keys.answers[1](true);
+    EXPECT_TRUE(keys.delivered.empty()) << "a later key overtook the first, still unanswered";
+    keys.answers[0](false);
+    EXPECT_EQ(keys.delivered, (std::vector<std::string>{"1", "3"}));
+    EXPECT_FALSE(keys.held->Holding());
 }
 
 TEST(AtSpiKeys, ALateAnswerAfterATimeOutChangesNothing)
 {
     QObject window;
-    Bench bench;
-    bench.Press(&window, "4");
-    bench.answers[0](false);  // the time-out
-    bench.answers[0](true);   // the screen reader, too late
-    bench.Press(&window, "5");
-    bench.answers[1](false);
-    EXPECT_EQ(bench.delivered, (std::vector<std::string>{"4", "5"}));
+    ReaderAndProgram keys;
+    keys.Press(&window, "4");
+    keys.answers[0](false);  // the time-out
+    keys.answers[0](true);   // the screen reader, too late
+    keys.Press(&window, "5");
+    keys.answers[1](false);
+    EXPECT_EQ(keys.delivered, (std::vector<std::string>{"4", "5"}));
 }
 
 TEST(AtSpiKeys, AKeyForAWindowGoneIsDroppedAndTheNextStillComes)
 {
     auto closed = std::make_unique<QObject>();
     QObject open;
-    Bench bench;
-    bench.Press(closed.get(), "6");
-    bench.Press(&open, "7");
+    ReaderAndProgram keys;
+    keys.Press(closed.get(), "6");
+    keys.Press(&open, "7");
     closed.reset();
-    bench.answers[1](false);
-    bench.answers[0](false);
-    EXPECT_EQ(bench.delivered, (std::vector<std::string>{"7"}));
+    keys.answers[1](false);
+    keys.answers[0](false);
+    EXPECT_EQ(keys.delivered, (std::vector<std::string>{"7"}));
 }
 
 TEST(AtSpiKeys, KeysAnsweredWhileAKeyIsDeliveredComeOnceAndAfterIt)
 {
     // The first key opens a window with its own event loop, in which the second is answered.
     QObject window;
-    Bench bench;
-    bench.Press(&window, "8");
-    bench.Press(&window, "9");
-    bench.onDelivery = [&](const std::string& key) {
-        if (key == "8") bench.answers[1](false);
+    ReaderAndProgram keys;
+    keys.Press(&window, "8");
+    keys.Press(&window, "9");
+    keys.onDelivery = [&](const std::string& key) {
+        if (key == "8") keys.answers[1](false);
     };
-    bench.answers[0](false);
-    EXPECT_EQ(bench.delivered, (std::vector<std::string>{"8", "9"}));
+    keys.answers[0](false);
+    EXPECT_EQ(keys.delivered, (std::vector<std::string>{"8", "9"}));
 }
 
 TEST(AtSpiKeys, AnAnswerAfterTheKeysAreGoneIsIgnored)
 {
     QObject window;
-    Bench bench;
-    bench.Press(&window, "1");
-    const HeldKeys::Answer late = bench.answers[0];
-    bench.held.reset();
+    ReaderAndProgram keys;
+    keys.Press(&window, "1");
+    const HeldKeys::Answer late = keys.answers[0];
+    keys.held.reset();
     late(false);
-    EXPECT_TRUE(bench.delivered.empty());
+    EXPECT_TRUE(keys.delivered.empty());
 }
 
 }  // namespace
