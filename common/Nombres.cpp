@@ -133,6 +133,14 @@ std::u16string LitNombre(std::u16string_view texte)
     return t;
 }
 
+std::u16string NombreEntreParentheses(std::u16string_view lu)
+{
+    if (lu.size() < 2 || lu.front() != u'(' || lu.back() != u')') return std::u16string(lu);
+    const std::u16string_view dedans = lu.substr(1, lu.size() - 2);
+    if (dedans.find_first_of(u"()") != std::u16string_view::npos || !ContientChiffre(dedans)) return std::u16string(lu);
+    return std::u16string(dedans);
+}
+
 std::u16string AfficheReponse(std::u16string_view texte)
 {
     std::u16string t = SansEspaces(texte);

@@ -13,6 +13,10 @@
 // ways of typing the same number ("0,50" and ",5") compare equal.
 std::u16string LitNombre(std::u16string_view texte);
 
+// The number that brackets around a whole plain form enclose: "(-3)" gives "-3", "(0)"
+// gives "0". Any other text is returned as it is: "-(3)", an unclosed "(-3", "()".
+std::u16string NombreEntreParentheses(std::u16string_view lu);
+
 // Turns a plain-form answer into the display form shown to the pupil.
 std::u16string AfficheReponse(std::u16string_view texte);
 

@@ -129,7 +129,9 @@ void Form1::VerifieReponse()
         SaisieLue = u"Fin";
         Saisie = u"?";
     } else {
-        SaisieLue = LitNombre(Saisie);
+        // A relative number is written in brackets in class, ( – 1 ): the answer is the number
+        // they enclose, right when it is, with the note that it could be written without them.
+        SaisieLue = NombreEntreParentheses(LitNombre(Saisie));
     }
     Tobrel::Activite* activite = ActiviteEnCours();
     if (activite != nullptr) activite->RecopieReponse(*this);

@@ -19,6 +19,14 @@ bool Contient(const std::u16string& texte, std::u16string_view morceau)
     return texte.find(morceau) != std::u16string::npos;
 }
 
+// The bracket that closes a number opened by "( " is never short of room: without it the
+// pupil who writes relative numbers in brackets, as in class, could not finish ( – 12 ). It
+// may take the answer two characters past the maximum length, which the other keys keep.
+bool FermeUnNombre(const std::u16string& texte)
+{
+    return texte.starts_with(u"( ") && !Contient(texte, u")") && std::ranges::any_of(texte, EstChiffre);
+}
+
 }  // namespace
 
 void Form1::ClicEntreeReponse()
@@ -160,7 +168,8 @@ void Form1::ToucheDeSaisie(const KeyEvent& touche)
             p_ = std::min(3, static_cast<int>(Saisie.size()));
         }
     } else if (code == toolkit::vk::RightParenthesis && !touche.shift) {
-        if (Contient(Saisie, u"(") && longueur <= maxi - 2 && p_ == longueur) Saisie += u" )";
+        if (Contient(Saisie, u"(") && (longueur <= maxi - 2 || FermeUnNombre(Saisie)) && p_ == longueur)
+            Saisie += u" )";
     }
     FinDeTouche();
 }

@@ -85,6 +85,23 @@ TEST_F(Activite3Test, TheBoxWidensWithTheAnswerAndTakesThreeCharactersAtMost)
     EXPECT_GT(F.ReponseBox.Width(), 180 * e);
 }
 
+// A factor in brackets, as relative numbers are written in class: the closing bracket of a
+// number needs no room, of brackets around nothing it does.
+TEST_F(Activite3Test, OneDigitFitsInBracketsAndTheBoxWidensWithThem)
+{
+    Commence(Question_7_fois_trou_56);
+    const float e = F.Echelle;
+    fenetre.TapeTexte(u"()");
+    EXPECT_EQ(F.Saisie, u"( ");
+    fenetre.TapeTexte(u"8)");
+    EXPECT_EQ(F.Saisie, u"( 8 )");
+    EXPECT_EQ(F.ReponseBox.Text(), u"( 8 )");
+    fenetre.TapeTexte(u"5");
+    EXPECT_EQ(F.Saisie, u"( 8 )");
+    EXPECT_FLOAT_EQ(F.ReponseBox.Width(), 180 * e + F.Bandeau[0].TextWidth(u"( 8 )"));
+    EXPECT_FLOAT_EQ(F.Nb[3].Left(), F.ReponseBox.Left() + F.ReponseBox.Width());
+}
+
 TEST_F(Activite3Test, TheTimeAllowedIsTenSecondsAtSpeedFive)
 {
     F.Rapidite = 5;

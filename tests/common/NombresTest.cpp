@@ -57,6 +57,25 @@ TEST(LitNombre, CopesWithTextsThatEmptyOut)
         EXPECT_EQ(LitNombre(c.texte), c.attendu) << "texte: " << ::testing::PrintToString(c.texte);
 }
 
+// The answer is judged by the number that brackets around it enclose; brackets that do not
+// enclose the whole of it are left for the comparison to refuse.
+TEST(NombreEntreParentheses, GivesTheNumberThatBracketsAroundTheWholeReadingEnclose)
+{
+    const std::vector<CasTexte> cas{
+        {u"(-3)", u"-3"}, {u"(12)", u"12"},   {u"(.5)", u".5"}, {u"(0)", u"0"},     {u"(1.25)", u"1.25"},
+        {u"-3", u"-3"},   {u"12", u"12"},     {u"", u""},       {u"-(3)", u"-(3)"}, {u"(-3", u"(-3"},
+        {u"-3)", u"-3)"}, {u"(3))", u"(3))"}, {u"()", u"()"},   {u"(-)", u"(-)"},   {u"(", u"("},
+        {u")", u")"},     {u"Fin", u"Fin"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(NombreEntreParentheses(c.texte), c.attendu) << "texte: " << ::testing::PrintToString(c.texte);
+    // What the keys build in brackets reads as the number inside them.
+    EXPECT_EQ(NombreEntreParentheses(LitNombre(u"( \u2013 1 )")), u"-1");
+    EXPECT_EQ(NombreEntreParentheses(LitNombre(u"( 3,10 )")), u"3.1");
+    EXPECT_EQ(NombreEntreParentheses(LitNombre(u"( \u2013 0 )")), u"0");
+    EXPECT_EQ(NombreEntreParentheses(LitNombre(u"\u2013 ( 3 )")), u"-(3)");
+}
+
 TEST(AfficheReponse, WritesTheDisplayForm)
 {
     const std::vector<CasTexte> cas{

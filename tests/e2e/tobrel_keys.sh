@@ -4,6 +4,7 @@
 # goes back to the menu, a second Escape ends the program. With the layout fr the key of 1
 # is pressed without Shift, as a French pupil does on the menu (it types "&").
 # Pictures leave out the bands, where the time bar moves (question_area.sh).
+# A signed number in brackets is typed whole, closing bracket included.
 # Usage: tobrel_keys.sh PROGRAM [us|fr]
 set -uo pipefail
 program=$1
@@ -40,6 +41,16 @@ xdotool type --window "$window" "25"
 area_not_among "$waiting" typed || fail "typing digits changed nothing on the screen"
 typed=$(area_still typed) || fail "the digits typed are never still"
 
+# A relative number in brackets, as written in class, is typed whole: the closing bracket of
+# ( – 12 ) goes in although the box holds the six characters of its maximum already.
+xdotool key --window "$window" BackSpace BackSpace
+xdotool type --window "$window" "(-12"
+area_not_among "$waiting"$'\n'"$typed" opened || fail "typing ( – 12 changed nothing on the screen"
+area_still opened >/dev/null || fail "( – 12 is never still"
+opened=$(blinks)
+xdotool type --window "$window" ")"
+area_not_among "$opened" closed || fail "the closing bracket of ( – 12 ) was refused"
+
 xdotool key --window "$window" Escape
 area_not_among "$waiting"$'\n'"$typed" again || fail "Escape did not leave the question"
 # The menu drawn again: the first Escape was handled, and it did not end the program.
@@ -48,4 +59,4 @@ tobrel_check_running || fail "the first Escape ended the program"
 
 xdotool key --window "$window" Escape
 tobrel_expect_end "the second Escape did not end the program"
-echo "PASS ($layout): the key of 1 starts an activity, Escape returns to the menu, Escape ends Tobrel5"
+echo "PASS ($layout): the key of 1 starts an activity, ( – 12 ) is typed whole, Escape returns to the menu, Escape ends Tobrel5"

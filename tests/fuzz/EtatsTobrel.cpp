@@ -148,7 +148,9 @@ std::string VerifieSaisie(const Tobrel::Form1& F)
     const std::u16string& s = F.Saisie;
     if (F.ReponseBox.Text() != s)
         return "la boîte montre « " + Utf8(F.ReponseBox.Text()) + " » pour « " + Utf8(s) + " »";
-    if (static_cast<int>(s.size()) > F.ReponseBox.MaxLength())
+    // The closing parenthesis of a number may take the answer past the maximum length.
+    const std::size_t avantFermante = s.ends_with(u" )") ? s.size() - 2 : s.size();
+    if (static_cast<int>(avantFermante) > F.ReponseBox.MaxLength())
         return "réponse « " + Utf8(s) + " » plus longue que " + std::to_string(F.ReponseBox.MaxLength());
     std::u16string_view reste = s;
     const bool signeDevant = reste.starts_with(u"– ( ");

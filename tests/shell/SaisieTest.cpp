@@ -100,6 +100,16 @@ const CasDeSaisie cas[] = {
     {"right stops at the end", "12h>>>", u"12", 2},
     {"no comma at the start after home", "12h,", u"12", 0},
     {"home on six characters refuses the sign", "123456h-", u"123456", 0},
+    // A relative number in brackets, as written in class: the closing bracket of a number
+    // opened by "( " needs no room, and may take the answer past its six characters.
+    {"the closing parenthesis of a signed number", "(-1)", u"( – 1 )", 5},
+    {"the closing parenthesis on six characters", "(-12)", u"( – 12 )", 6},
+    {"the closing parenthesis after four digits", "(1234)", u"( 1234 )", 6},
+    {"the closing parenthesis of a decimal", "(1,5)", u"( 1,5 )", 5},
+    {"nothing goes in past the closing parenthesis", "(-12)3", u"( – 12 )", 6},
+    {"no second closing parenthesis", "(-12)>>)", u"( – 12 )", 8},
+    {"backspace the closing parenthesis past six characters", "(-12)>>b", u"( – 12", 6},
+    {"the sign in front of the parenthesis gets no more room", "3h(h-|5)", u"– ( 3", 5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Touches, EditionDeLaReponse, testing::ValuesIn(cas),
