@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "drills/Corrige.h"
+
 namespace Pivra {
 
 class Form1;
@@ -17,6 +19,7 @@ struct Serie {
     float FacteurPolice;               // the question font starts at the heading's size times this
     bool ZoneGardeLeFocus;             // Picture1 takes the keyboard focus back whenever it loses it
     void (*ProcedureDonnees)(Form1&);  // sets NbQuestionsSerie, DureeQuestion, Questions, NumQuestion
+    FormeReponse Reponse;              // how the answer of a question is written, for the teacher's key
     // For a pupil who listens: the brackets around relative numbers are what the series is
     // about, and what the red part of the example is (empty: nothing to say of it).
     bool ParenthesesDites = false;

@@ -41,6 +41,7 @@ const Serie Reglages{
     .FacteurPolice = 3.6f,
     .ZoneGardeLeFocus = false,
     .ProcedureDonnees = Donnees,
+    .Reponse = FormeReponse::ValeurEntreParentheses,
 };
 
 }  // namespace Pivra::Pivra5_03

@@ -28,6 +28,7 @@ const Serie Reglages{
     .FacteurPolice = 4.5f,
     .ZoneGardeLeFocus = false,
     .ProcedureDonnees = ListeQuestions,
+    .Reponse = FormeReponse::ValeurEntreParentheses,
 };
 
 }  // namespace Pivra::Pivra5_04

@@ -26,6 +26,7 @@ const Serie Reglages{
     .FacteurPolice = 4.5f,
     .ZoneGardeLeFocus = false,
     .ProcedureDonnees = Donnees,
+    .Reponse = FormeReponse::Simplifiee,
     .ParenthesesDites = true,
     .SensDuRouge = u"Écrite le plus simplement possible, elle donne",
 };

@@ -26,6 +26,7 @@ const Serie Reglages{
     .FacteurPolice = 4.5f,
     .ZoneGardeLeFocus = true,
     .ProcedureDonnees = Donnees,
+    .Reponse = FormeReponse::NonSimplifiee,
 };
 
 }  // namespace Pivra::Pivra5_06

@@ -27,6 +27,7 @@ const Serie Reglages{
     .FacteurPolice = 4.5f,
     .ZoneGardeLeFocus = false,
     .ProcedureDonnees = Donnees,
+    .Reponse = FormeReponse::Valeur,
 };
 
 }  // namespace Pivra::Pivra5_09

@@ -27,6 +27,7 @@ const Serie Reglages{
     .FacteurPolice = 4.5f,
     .ZoneGardeLeFocus = true,
     .ProcedureDonnees = Donnees,
+    .Reponse = FormeReponse::TermeManquant,
     .SensDuRouge = u"Le terme manquant, en rouge, est",
 };
 
