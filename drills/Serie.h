@@ -13,6 +13,7 @@ class Form1;
 // into the window. The eight programs differ only by one of these.
 struct Serie {
     std::u16string_view Titre;         // caption of Label2
+    std::u16string_view Description;   // what the series practises, for its menu entries
     std::u16string_view AideInitiale;  // tooltip of Label2 on the example screen
     std::u16string_view Consigne;      // caption of Label7; empty when the program has no instruction line
     std::u16string_view LigneDepart;   // caption of Label5, the first line of the start text
