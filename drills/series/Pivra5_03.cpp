@@ -35,12 +35,14 @@ void Donnees(Form1& fenetre)
 
 const Serie Reglages{
     .Titre = u"Relatifs (3) : addition",
+    .Description = u"Additionner trois relatifs écrits avec leurs parenthèses",
     .AideInitiale = u"Taper C pour une exécution avec temps libre",
     .Consigne = u"",
     .LigneDepart = u"Tu auras 15 secondes pour répondre à chacune des 15 questions",
     .FacteurPolice = 3.6f,
     .ZoneGardeLeFocus = false,
     .ProcedureDonnees = Donnees,
+    .Reponse = FormeReponse::ValeurEntreParentheses,
 };
 
 }  // namespace Pivra::Pivra5_03

@@ -22,12 +22,14 @@ void ListeQuestions(Form1& fenetre)
 
 const Serie Reglages{
     .Titre = u"Relatifs (4) : différence",
+    .Description = u"Soustraire deux relatifs écrits avec leurs parenthèses",
     .AideInitiale = u"Taper C pour une exécution en temps libre",
     .Consigne = u"",
     .LigneDepart = u"Tu auras 15 secondes pour répondre à chacune des 15 questions",
     .FacteurPolice = 4.5f,
     .ZoneGardeLeFocus = false,
     .ProcedureDonnees = ListeQuestions,
+    .Reponse = FormeReponse::ValeurEntreParentheses,
 };
 
 }  // namespace Pivra::Pivra5_04

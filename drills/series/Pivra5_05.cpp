@@ -20,12 +20,14 @@ void Donnees(Form1& fenetre)
 
 const Serie Reglages{
     .Titre = u"Relatifs (5) : Simplification d'écriture",
+    .Description = u"Écrire une somme de deux relatifs sans parenthèses, sans la calculer",
     .AideInitiale = u"Taper C pour une exécution en temps libre",
     .Consigne = u"Écris le plus simplement possible cette somme, SANS LA CALCULER",
     .LigneDepart = u"Tu auras 20 secondes pour répondre à chacune des 8 questions",
     .FacteurPolice = 4.5f,
     .ZoneGardeLeFocus = false,
     .ProcedureDonnees = Donnees,
+    .Reponse = FormeReponse::Simplifiee,
     .ParenthesesDites = true,
     .SensDuRouge = u"Écrite le plus simplement possible, elle donne",
 };

@@ -20,12 +20,14 @@ void Donnees(Form1& fenetre)
 
 const Serie Reglages{
     .Titre = u"Relatifs (6) : écriture non simplifiée",
+    .Description = u"Écrire une somme simplifiée avec le signe et les parenthèses de chaque terme",
     .AideInitiale = u"Taper C pour une exécution en temps libre",
     .Consigne = u"Écris cette somme sous sa forme non simplifiée, SANS LA CALCULER",
     .LigneDepart = u"Tu auras 25 secondes pour répondre à chacune des 8 questions",
     .FacteurPolice = 4.5f,
     .ZoneGardeLeFocus = true,
     .ProcedureDonnees = Donnees,
+    .Reponse = FormeReponse::NonSimplifiee,
 };
 
 }  // namespace Pivra::Pivra5_06

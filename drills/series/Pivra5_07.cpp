@@ -20,12 +20,14 @@ void Donnees(Form1& fenetre)
 
 const Serie Reglages{
     .Titre = u"Relatifs (7) : Égalité a+b=b+a",
+    .Description = u"Changer l'ordre des deux termes d'une somme, sans la calculer",
     .AideInitiale = u"Taper C pour une exécution avec temps libre",
     .Consigne = u"Écris le deuxième membre de cette égalité, SANS LE CALCULER",
     .LigneDepart = u"Tu auras 25 secondes pour répondre à chacune des 8 questions",
     .FacteurPolice = 4.5f,
     .ZoneGardeLeFocus = true,
     .ProcedureDonnees = Donnees,
+    .Reponse = FormeReponse::TermesEchanges,
 };
 
 }  // namespace Pivra::Pivra5_07

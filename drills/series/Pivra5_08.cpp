@@ -21,12 +21,14 @@ void Donnees(Form1& fenetre)
 
 const Serie Reglages{
     .Titre = u"Relatifs (8) : addition",
+    .Description = u"Calculer une somme de deux relatifs en écriture simplifiée",
     .AideInitiale = u"Taper C pour exécution avec temps libre",
     .Consigne = u"",
     .LigneDepart = u"Tu auras 15 secondes pour répondre à chacune des 15 questions",
     .FacteurPolice = 4.5f,
     .ZoneGardeLeFocus = false,
     .ProcedureDonnees = Donnees,
+    .Reponse = FormeReponse::Valeur,
 };
 
 }  // namespace Pivra::Pivra5_08

@@ -21,12 +21,14 @@ void Donnees(Form1& fenetre)
 
 const Serie Reglages{
     .Titre = u"Relatifs (10) : addition à trou",
+    .Description = u"Trouver le terme manquant d'une somme de relatifs",
     .AideInitiale = u"Taper C pour une exécution en temps libre",
     .Consigne = u"Indique la valeur du terme manquant de cette somme",
     .LigneDepart = u"Tu auras 15 secondes pour répondre à chacune des 15 questions",
     .FacteurPolice = 4.5f,
     .ZoneGardeLeFocus = true,
     .ProcedureDonnees = Donnees,
+    .Reponse = FormeReponse::TermeManquant,
     .SensDuRouge = u"Le terme manquant, en rouge, est",
 };
 

@@ -141,24 +141,36 @@ def check_spacing(page):
 
 
 def check_page(folder):
-    path = os.path.join(folder, PAGE)
-    if not os.path.isfile(path):
+    """The guide's page and every other page beside it (the answer key), and the pictures."""
+    if not os.path.isfile(os.path.join(folder, PAGE)):
         fail(f"no {PAGE} in {folder}")
         return
+    used = set()
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".html"):
+            used |= check_one_page(folder, name)
+    for picture in sorted(glob.glob(os.path.join(folder, "images", "*"))):
+        if os.path.realpath(picture) not in used:
+            fail(f"images/{os.path.basename(picture)} is shipped but no page shows it")
+
+
+def check_one_page(folder, name):
+    """Checks one page of the folder; the files it links to or shows."""
+    path = os.path.join(folder, name)
     page = parse(path)
     if page.lang != "fr":
-        fail(f"{PAGE}: the page is not marked as French (lang=\"fr\")")
+        fail(f"{name}: the page is not marked as French (lang=\"fr\")")
     if not page.charset:
-        fail(f"{PAGE}: the page does not declare its UTF-8 encoding")
+        fail(f"{name}: the page does not declare its UTF-8 encoding")
     if not page.title.strip():
-        fail(f"{PAGE}: the page has no title")
+        fail(f"{name}: the page has no title")
     check_spacing(page)
 
     root = os.path.realpath(folder)
     used = set()
     other_pages = {}
     for tag, attribute, value, line in page.links:
-        where = f"{PAGE}:{line}: {tag} {attribute}=\"{value}\""
+        where = f"{name}:{line}: {tag} {attribute}=\"{value}\""
         parts = urllib.parse.urlsplit(value)
         if parts.scheme or value.startswith("//"):
             fail(f"{where} needs the network or leaves the folder")
@@ -182,7 +194,7 @@ def check_page(folder):
                 fail(f"{where}: {os.path.basename(target)} has no id '{parts.fragment}'")
 
     for a, line in page.images:
-        where = f"{PAGE}:{line}: <img src=\"{a.get('src')}\">"
+        where = f"{name}:{line}: <img src=\"{a.get('src')}\">"
         if not (a.get("alt") or "").strip():
             fail(f"{where} has no text for who cannot see it (alt)")
         target = os.path.join(folder, urllib.parse.unquote(a.get("src") or ""))
@@ -204,9 +216,7 @@ def check_page(folder):
             elif width > size[0]:
                 fail(f"{where} is shown at {width} × {height}, larger than the picture ({size[0]} × {size[1]})")
 
-    for picture in sorted(glob.glob(os.path.join(folder, "images", "*"))):
-        if os.path.realpath(picture) not in used:
-            fail(f"images/{os.path.basename(picture)} is shipped but the page never shows it")
+    return used
 
 
 def guide_files(folder):

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/Duree.h"
 #include "tests/drills/FenetreDeTest.h"
@@ -109,6 +110,23 @@ TEST(DrillSeries, EveryQuestionHidesOneThingToFind)
             EXPECT_EQ(entree.find(u"$R", entree.find(region) + 1), std::u16string::npos);
             EXPECT_EQ(std::count(entree.begin(), entree.end(), u'$'), 2);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The menu entries show a series' description beside its title: three of the titles say
+// only "addition", so each description must tell its series apart from the seven others.
+TEST(DrillSeries, EachSeriesSaysWhatItPractisesInWordsOfItsOwn)
+{
+    std::vector<std::u16string_view> vues;
+    for (const Attendu& a : Series) {
+        SCOPED_TRACE(a.programme);
+        EXPECT_FALSE(a.reglages.Description.empty());
+        for (std::u16string_view autre : vues) EXPECT_NE(a.reglages.Description, autre);
+        vues.push_back(a.reglages.Description);
     }
 }
 

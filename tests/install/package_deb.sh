@@ -12,9 +12,11 @@
 # The chroots are cached in /var/cache/tobrel/package-chroot/ (TOBREL_CHROOT_CACHE), keyed
 # by the suite, the mirror and the Build-Depends; every run works on overlays of them, so
 # the cache stays clean and runs may go on side by side.
-# Usage: package_deb.sh SOURCE_DIR
+# Usage: package_deb.sh SOURCE_DIR [OUT_DIR]
+# With OUT_DIR (scripts/release), the package, once it has passed every check, is copied there.
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
+out_dir=${2:+$(cd "$2" && pwd)}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 suite=bookworm
@@ -299,3 +301,6 @@ EOF
 in_chroot "$check_root" bash /build/check.sh 2>&1 || fail "in the installed chroot (above)"
 unmount "$check_root"
 echo "PASS: $(basename "$deb") built in a clean Debian 12 chroot; lintian --pedantic: no error, no warning; depends on $depends"
+if [ -n "$out_dir" ]; then
+  cp "$deb" "$out_dir/" || fail "the package could not be copied to $out_dir"
+fi

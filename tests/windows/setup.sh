@@ -125,8 +125,8 @@ check_round() {
     fail "EstimatedSize is '${size:-none}', not about $expected KiB"
   utf16_has "$menu/Tobrel 5e.lnk" "Calcul mental chronométré : neuf activités pour la 5e" ||
     fail "the entry 'Tobrel 5e' has no description"
-  utf16_has "$menu/Pivra 5e – Relatifs (3), addition.lnk" "Une série chronométrée de questions sur les nombres relatifs" ||
-    fail "the drills' entries have no description"
+  utf16_has "$menu/Pivra 5e – Relatifs (3), addition.lnk" "Additionner trois relatifs écrits avec leurs parenthèses" ||
+    fail "the entry of Pivra5_03 does not say what its series practises"
 
   # The entry starts its program.
   "$WINE" start /unix "$menu/Tobrel 5e.lnk" >/dev/null 2>&1
