@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,6 +94,27 @@ TEST(AnswerKey, TheGuidesKeyIsTheOneTheSeriesGive)
     contenu << fichier.rdbuf();
     EXPECT_TRUE(contenu.str() == Pivra::PageCorriges(Series))
         << "docs/guide/corriges.html no longer says what the series ask: cmake --build build --target corriges_page";
+}
+
+// The guide's table for planning a lesson repeats each timed run's length: the same
+// figures as the answer key, worked out on the real window.
+TEST(AnswerKey, TheGuidesLessonTableGivesEachTimedRunsLength)
+{
+    std::ifstream fichier(TOBREL_SOURCE_DIR "/docs/guide/guide-enseignant.html", std::ios::binary);
+    ASSERT_TRUE(fichier);
+    std::ostringstream contenu;
+    contenu << fichier.rdbuf();
+    const std::string page = contenu.str();
+    std::map<std::string, std::string> guide;
+    const std::regex cellule(R"re(<td data-serie="(Pivra5_\d\d)">([^<]*)</td>)re");
+    for (std::sregex_iterator i(page.begin(), page.end(), cellule), fin; i != fin; ++i) guide[(*i)[1]] = (*i)[2];
+    ASSERT_EQ(guide.size(), Series.size()) << "the guide's table of the timed runs (data-serie) is missing rows";
+    for (const auto& [programme, serie] : Series) {
+        const int secondes = Pivra::DureeSerieChronometree(*serie);
+        const std::string attendu = std::to_string(secondes / 60) + "\u00a0min\u00a0" + (secondes % 60 < 10 ? "0" : "") +
+                                    std::to_string(secondes % 60) + "\u00a0s";
+        EXPECT_EQ(guide[programme], attendu) << programme;
+    }
 }
 
 }  // namespace
