@@ -283,7 +283,7 @@ std::optional<std::string> SessionPreparation::Finish()
     // same address).
     std::string failed;
     const auto fails = [&failed](const char* bus, BusAnswer answer) {
-        if (answer == BusAnswer::None) return;
+        if (answer == BusAnswer::None || answer == BusAnswer::Answers) return;
         failed = std::string(bus) + (answer == BusAnswer::Silent ? " ne répond pas" : " ne répond pas comme un bus D-Bus");
     };
     bool usable = true;
