@@ -9,9 +9,10 @@ once it has said what the mode says:
 
   silent          says nothing at all
   garbage         answers the first line with a line that is no answer
-  nul             answers it with NUL bytes
+  nul             answers it with a line of NUL bytes
   ok-random       accepts the user, then sends random bytes
-  endianness      answers the greeting with a message whose endianness byte is invalid
+  endianness      accepts the user and answers the greeting at once, with a message whose
+                  endianness byte is invalid
   huge-body       ... with a message that announces a 4 GB body
   short-header    ... with a message whose header fields are longer than announced
   long-string     ... with a name 0xFFFFFFF0 bytes long
@@ -214,7 +215,7 @@ def serve(connection, mode, argument):
             if mode == "garbage":
                 connection.sendall(b"garbage\r\n")
             elif mode == "nul":
-                connection.sendall(b"\0" * 64)
+                connection.sendall(b"\0" * 64 + b"\r\n")
             elif mode == "ok-random":
                 connection.sendall(b"OK " + GUID + b"\r\n" + os.urandom(4096))
             elif mode == "talker":
@@ -243,12 +244,11 @@ def serve(connection, mode, argument):
                 answer_as_bus(connection, buffer, argument)
             return
         else:
-            if not authenticate(connection, buffer):
+            # Accepts the user at once and answers the greeting a client sends first (its
+            # call number 1) in the same breath, without waiting for the rest.
+            if not connection.recv(65536):
                 return
-            received = read_message(connection, buffer)
-            if received is None:
-                return
-            connection.sendall(bad_hello_reply(mode, received[0]))
+            connection.sendall(b"OK " + GUID + b"\r\n" + bad_hello_reply(mode, 1))
         # Silent from now on, until the other end hangs up.
         while connection.recv(65536):
             pass

@@ -130,6 +130,9 @@ case $case_name in
                  [ $private = yes ] || tobrel_skip "no private directory of this user to name" ;;
   escaped-argument) arguments=($'\xe9t\xe9\x1b[31m\\'); expect=2
                  says='argument en trop « \xE9t\xE9\x1B[31m\\ »' ;;
+  # A direction mark and a soft hyphen, which would reorder or hide part of the line.
+  invisible-argument) arguments=($'A\xd8\x9cB\xc2\xadC'); expect=2
+                 says='argument en trop « A\xD8\x9CB\xC2\xADC »' ;;
   long-argument) arguments=("$long"); expect=2; says="argument en trop « ${long:0:60}… »" ;;
   *) echo "unknown case $case_name"; exit 1 ;;
 esac
