@@ -43,6 +43,10 @@ fake=()
 # A second one, silent on TCP, for an address that names it; @PORT@ in the environment is
 # its port.
 silent_tcp=no
+# A private session bus (a real one), and what the X server's root window says of the
+# accessibility bus.
+session_bus=no
+x_atspi=
 # `running`: a session bus and the AT-SPI bus as a desktop has them; `stopped`: the same, the
 # accessibility bus's daemon then stopped (SIGSTOP), as a hung one would be.
 atspi=no
@@ -93,6 +97,11 @@ case $case_name in
                  environment=(XDG_RUNTIME_DIR="$runtime" AT_SPI_BUS_ADDRESS="unix:path=$fake_socket"); expect=window
                  prompt=yes; says="le bus d'accessibilité (AT_SPI_BUS_ADDRESS) ne répond pas" ;;
   atspi-bus) atspi=running; expect=window ;;
+  # The X server's root window names the accessibility bus too (AT_SPI_BUS, which any client
+  # of the display may set), and Qt connects to it once the session bus answers.
+  unixexec-atspi-on-display) session_bus=yes
+                 x_atspi="unixexec:path=/bin/sh,argv1=-c,argv2=$run_command"; expect=window; prompt=yes
+                 says="le bus d'accessibilité (AT_SPI_BUS de l'écran X) ne répond pas" ;;
   stopped-atspi-bus) atspi=stopped; expect=window; prompt=yes
                  says="le bus d'accessibilité (AT-SPI) ne répond pas" ;;
   # A session bus that says the accessibility bus is at an address D-Bus would run a command
@@ -166,6 +175,9 @@ if [ "$silent_tcp" = yes ]; then
   fake=("${fake[@]//@PORT@/$FAKE_SAID}")
 fi
 [ ${#fake[@]} -eq 0 ] || start_fake "${fake[@]}"
+
+[ "$session_bus" = no ] || tobrel_start_session_bus || fail "the session bus did not start"
+[ -z "$x_atspi" ] || xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$x_atspi" || fail "could not set AT_SPI_BUS"
 
 if [ "$atspi" != no ]; then
   tobrel_start_atspi_bus || fail "the AT-SPI bus did not start"

@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <systemd/sd-bus.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace toolkit::detail {
 
@@ -118,8 +120,9 @@ int Replied(sd_bus_message* reply, void* data, sd_bus_error*)
 // Opens the first entry of the address that takes the connection, among those D-Bus may be
 // handed: Unix sockets, and TCP to an address written in digits. Every other transport
 // starts a program (unixexec:, autolaunch:, sd-bus's x-machine-exec:) or looks a name up for
-// as long as the resolver takes, before any limit could apply.
-BusAnswer Open(Conversation& c, const std::string& address, bool askAccessibility, bool onlyUsableEntries)
+// as long as the resolver takes, before any limit could apply. Nothing while the
+// conversation goes on; otherwise how it already ended.
+std::optional<BusAnswer> Open(Conversation& c, const std::string& address, bool askAccessibility, bool onlyUsableEntries)
 {
     for (const std::string& entry : Entries(address)) {
         const std::string transport = entry.substr(0, entry.find(':'));
@@ -147,7 +150,7 @@ BusAnswer Open(Conversation& c, const std::string& address, bool askAccessibilit
         if (started == -EAGAIN) return BusAnswer::Silent;
         if (started < 0) continue;
         c.entry = entry;
-        if (!askAccessibility) return BusAnswer::Answers;
+        if (!askAccessibility) return std::nullopt;
         sd_bus_message* call = nullptr;
         // Asked without having D-Bus start the accessibility bus's launcher when it does
         // not run.
@@ -156,7 +159,8 @@ BusAnswer Open(Conversation& c, const std::string& address, bool askAccessibilit
                            sd_bus_message_set_auto_start(call, 0) >= 0 &&
                            sd_bus_call_async(c.bus, &c.question, call, Replied, &c, 0) >= 0;
         sd_bus_message_unref(call);
-        return asked ? BusAnswer::Answers : BusAnswer::Fails;
+        if (asked) return std::nullopt;
+        return BusAnswer::Fails;
     }
     return BusAnswer::None;
 }
@@ -179,26 +183,58 @@ BusAnswer Hear(Conversation& c)
 
 struct Asking {
     Conversation conversation;
-    BusAnswer answer = BusAnswer::None;
+    std::optional<BusAnswer> ended;
 };
 
 void Ask(Asking& asking, const std::string& address, std::chrono::milliseconds limit, bool askAccessibility,
          bool onlyUsableEntries = false)
 {
     asking.conversation.deadline = Clock::now() + limit;
-    asking.answer = Open(asking.conversation, address, askAccessibility, onlyUsableEntries);
+    asking.ended = Open(asking.conversation, address, askAccessibility, onlyUsableEntries);
 }
 
 BusProbe Hear(Asking& asking)
 {
-    if (asking.answer == BusAnswer::Answers) asking.answer = Hear(asking.conversation);
-    BusProbe probe{asking.answer, {}, {}};
+    BusProbe probe{asking.ended ? *asking.ended : Hear(asking.conversation), {}, {}};
     if (probe.answer == BusAnswer::Answers) {
         probe.entry = asking.conversation.entry;
         probe.accessibility = asking.conversation.accessibility;
     }
     asking.conversation.Close();
     return probe;
+}
+
+// The accessibility bus's address the X server holds on its root window (where the bus's
+// launcher also puts it), which Qt connects to as well once the session bus answered, and
+// which any client of the display may set; empty without one. Not looked for when Qt would
+// start on Wayland, where connecting to the X server could start one.
+std::string AddressOnDisplay()
+{
+    const std::string platform = Environment("QT_QPA_PLATFORM");
+    if (Environment("DISPLAY").empty() || (platform.empty() && !Environment("WAYLAND_DISPLAY").empty()) ||
+        (!platform.empty() && platform.rfind("xcb", 0) != 0))
+        return {};
+    int screenNumber = 0;
+    xcb_connection_t* x = xcb_connect(nullptr, &screenNumber);
+    std::string address;
+    if (xcb_connection_has_error(x) == 0) {
+        xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(x));
+        for (int i = 0; i < screenNumber && screen.rem > 0; ++i) xcb_screen_next(&screen);
+        const char name[] = "AT_SPI_BUS";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, sizeof(name) - 1, name), nullptr);
+        if (atom != nullptr && atom->atom != XCB_ATOM_NONE && screen.rem > 0) {
+            xcb_get_property_reply_t* property = xcb_get_property_reply(
+                x, xcb_get_property(x, 0, screen.data->root, atom->atom, XCB_ATOM_STRING, 0, 4096), nullptr);
+            if (property != nullptr && property->format == 8)
+                address.assign(static_cast<const char*>(xcb_get_property_value(property)),
+                               static_cast<std::size_t>(xcb_get_property_value_length(property)));
+            std::free(property);
+        }
+        std::free(atom);
+    }
+    xcb_disconnect(x);
+    return address;
 }
 
 }  // namespace
@@ -293,14 +329,21 @@ std::optional<std::string> SessionPreparation::Finish()
     } else if (state_->accessibilityAsked && accessibility.answer != BusAnswer::Answers) {
         fails("le bus d'accessibilité (AT_SPI_BUS_ADDRESS)", accessibility.answer);
         usable = false;
-    } else if (session.answer == BusAnswer::Answers && !session.accessibility.empty()) {
-        // Qt is given this address by the session bus as it was written: each of its entries
-        // must be one D-Bus may be handed, since D-Bus tries the next when one refuses.
-        Asking found;
-        Ask(found, session.accessibility, state_->limit, false, true);
-        const BusAnswer answer = Hear(found).answer;
-        fails("le bus d'accessibilité (AT-SPI)", answer);
-        usable = answer == BusAnswer::Answers;
+    } else if (session.answer == BusAnswer::Answers) {
+        // Qt is given these addresses as they were written, by the session bus and by the X
+        // server: each of their entries must be one D-Bus may be handed, since D-Bus tries
+        // the next when one refuses.
+        const auto greets = [this, &fails](const std::string& address, const char* bus) {
+            Asking found;
+            Ask(found, address, state_->limit, false, true);
+            const BusAnswer answer = Hear(found).answer;
+            fails(bus, answer);
+            return answer == BusAnswer::Answers;
+        };
+        usable = session.accessibility.empty() || greets(session.accessibility, "le bus d'accessibilité (AT-SPI)");
+        const std::string shown = usable ? AddressOnDisplay() : std::string();
+        if (!shown.empty() && shown != session.accessibility)
+            usable = greets(shown, "le bus d'accessibilité (AT_SPI_BUS de l'écran X)");
     }
     state_.reset();
     if (usable && session.answer == BusAnswer::Answers)

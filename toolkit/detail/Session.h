@@ -34,7 +34,7 @@ namespace toolkit::detail {
 // what sd-bus got through first, within the limit: the entry of the session bus (named, or
 // the runtime directory's `bus`) that authenticated this user and greeted back, after saying
 // where the accessibility bus is (or that none runs), and that accessibility bus greeting
-// back too. Only Unix sockets and TCP to numeric addresses are tried. Otherwise the session
+// back too, as the one the X server's root window names (AT_SPI_BUS), which Qt also takes. Only Unix sockets and TCP to numeric addresses are tried. Otherwise the session
 // bus is named as one that refuses every connection: accessibility stays off, nothing is
 // started or written, and the line returned says which bus failed, unless none was there.
 //
