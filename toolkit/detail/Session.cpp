@@ -14,6 +14,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace toolkit::detail {
@@ -144,8 +146,12 @@ std::optional<BusAnswer> Open(Conversation& c, const std::string& address, bool 
             continue;
         }
         c.Close();
+        // The calls' time-out set here keeps sd-bus from reading the environment for it: the
+        // conversation runs beside the program's own set-up, which changes the environment.
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(c.deadline - Clock::now()).count();
+        const auto timeout = static_cast<std::uint64_t>(left > 1 ? left : 1);
         if (sd_bus_new(&c.bus) < 0 || sd_bus_set_address(c.bus, entry.c_str()) < 0 ||
-            sd_bus_set_bus_client(c.bus, 1) < 0)
+            sd_bus_set_bus_client(c.bus, 1) < 0 || sd_bus_set_method_call_timeout(c.bus, timeout) < 0)
             return BusAnswer::Fails;
         const int started = sd_bus_start(c.bus);
         // A daemon that stopped accepting leaves its backlog full.
@@ -159,7 +165,7 @@ std::optional<BusAnswer> Open(Conversation& c, const std::string& address, bool 
         const bool asked = sd_bus_message_new_method_call(c.bus, &call, "org.a11y.Bus", "/org/a11y/bus",
                                                           "org.a11y.Bus", "GetAddress") >= 0 &&
                            sd_bus_message_set_auto_start(call, 0) >= 0 &&
-                           sd_bus_call_async(c.bus, &c.question, call, Replied, &c, 0) >= 0;
+                           sd_bus_call_async(c.bus, &c.question, call, Replied, &c, timeout) >= 0;
         sd_bus_message_unref(call);
         if (asked) return std::nullopt;
         return BusAnswer::Fails;
@@ -213,11 +219,12 @@ BusProbe Hear(Asking& asking)
 std::string AddressOnDisplay()
 {
     const std::string platform = Environment("QT_QPA_PLATFORM");
-    if (Environment("DISPLAY").empty() || (platform.empty() && !Environment("WAYLAND_DISPLAY").empty()) ||
+    const std::string display = Environment("DISPLAY");
+    if (display.empty() || (platform.empty() && !Environment("WAYLAND_DISPLAY").empty()) ||
         (!platform.empty() && platform.rfind("xcb", 0) != 0))
         return {};
     int screenNumber = 0;
-    xcb_connection_t* x = xcb_connect(nullptr, &screenNumber);
+    xcb_connection_t* x = xcb_connect(display.c_str(), &screenNumber);
     std::string address;
     if (xcb_connection_has_error(x) == 0) {
         xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(x));
@@ -239,6 +246,59 @@ std::string AddressOnDisplay()
     return address;
 }
 
+// Keeps, for the line to say, that this bus failed, unless it answered or was not there.
+void Failed(std::string& failed, const char* bus, BusAnswer answer)
+{
+    if (answer != BusAnswer::None && answer != BusAnswer::Answers)
+        failed = std::string(bus) + (answer == BusAnswer::Silent ? " ne répond pas" : " ne répond pas comme un bus D-Bus");
+}
+
+// Whether the accessibility bus at an address Qt is given as it was written (by the session
+// bus, by the X server) greets back: each of its entries must be one D-Bus may be handed,
+// since D-Bus tries the next when one refuses.
+bool Greets(const std::string& address, std::chrono::milliseconds limit, const char* bus, std::string& failed)
+{
+    Asking found;
+    Ask(found, address, limit, false, true);
+    const BusAnswer answer = Hear(found).answer;
+    Failed(failed, bus, answer);
+    return answer == BusAnswer::Answers;
+}
+
+// What the buses said, and which of them D-Bus may be handed.
+struct Verdict {
+    BusProbe session;
+    BusProbe accessibility;
+    std::string failed;
+    bool usable = true;
+};
+
+// Asks the session bus (where the accessibility bus is, unless it is named) and the named
+// accessibility bus at once, then the accessibility bus the session bus gave, each heard
+// until its deadline. A bus that did not answer counts as none, and the accessibility bus
+// with it: it is then not looked for through the session bus either. Qt takes the
+// accessibility bus from AT_SPI_BUS_ADDRESS, or else from the session bus and the X server.
+Verdict Decide(const std::string& sessionAddress, const std::string& accessibilityAddress, std::chrono::milliseconds limit)
+{
+    Asking session;
+    Asking accessibility;
+    if (!accessibilityAddress.empty()) Ask(accessibility, accessibilityAddress, limit, false);
+    if (!sessionAddress.empty()) Ask(session, sessionAddress, limit, accessibilityAddress.empty());
+    Verdict verdict;
+    if (!sessionAddress.empty()) verdict.session = Hear(session);
+    if (!accessibilityAddress.empty()) verdict.accessibility = Hear(accessibility);
+    if (verdict.session.answer == BusAnswer::Silent || verdict.session.answer == BusAnswer::Fails) {
+        Failed(verdict.failed, "le bus de session D-Bus", verdict.session.answer);
+        verdict.usable = false;
+    } else if (!accessibilityAddress.empty() && verdict.accessibility.answer != BusAnswer::Answers) {
+        Failed(verdict.failed, "le bus d'accessibilité (AT_SPI_BUS_ADDRESS)", verdict.accessibility.answer);
+        verdict.usable = false;
+    } else if (verdict.session.answer == BusAnswer::Answers && !verdict.session.accessibility.empty()) {
+        verdict.usable = Greets(verdict.session.accessibility, limit, "le bus d'accessibilité (AT-SPI)", verdict.failed);
+    }
+    return verdict;
+}
+
 }  // namespace
 
 BusProbe ProbeBus(const std::string& address, std::chrono::milliseconds limit, bool askAccessibility)
@@ -249,11 +309,11 @@ BusProbe ProbeBus(const std::string& address, std::chrono::milliseconds limit, b
 }
 
 struct SessionPreparation::State {
-    Asking session;
-    Asking accessibility;
-    bool sessionAsked = false;
-    bool accessibilityAsked = false;
     std::chrono::milliseconds limit{};
+    Verdict verdict;
+    // The conversations run beside the program's own set-up (the font set), which hides
+    // their round trips; this thread reads and writes no environment variable.
+    std::thread asking;
 };
 
 SessionPreparation::SessionPreparation(std::chrono::milliseconds limit) : state_(std::make_unique<State>())
@@ -296,64 +356,36 @@ SessionPreparation::SessionPreparation(std::chrono::milliseconds limit) : state_
     // Both buses are asked now and heard in Finish, so that what the program does meanwhile
     // hides their answers' delay. Without an accessibility bus named, the session bus is
     // asked where it is, as Qt asks.
-    if (!accessibility.empty()) {
-        Ask(state_->accessibility, accessibility, limit, false);
-        state_->accessibilityAsked = true;
-    }
-    if (!session.empty()) {
-        Ask(state_->session, session, limit, accessibility.empty());
-        state_->sessionAsked = true;
-    }
+    if (!session.empty() || !accessibility.empty())
+        state_->asking = std::thread([state = state_.get(), session, accessibility, limit] {
+            state->verdict = Decide(session, accessibility, limit);
+        });
 }
 
-SessionPreparation::~SessionPreparation() = default;
+SessionPreparation::~SessionPreparation()
+{
+    if (state_ && state_->asking.joinable()) state_->asking.join();
+}
 
 std::optional<std::string> SessionPreparation::Finish()
 {
     if (!state_) return std::nullopt;
-    BusProbe session;
-    if (state_->sessionAsked) session = Hear(state_->session);
-    BusProbe accessibility;
-    if (state_->accessibilityAsked) accessibility = Hear(state_->accessibility);
-    // A bus that did not answer counts as none, and the accessibility bus with it: it is
-    // then not looked for through the session bus either. Qt takes the accessibility bus from
-    // AT_SPI_BUS_ADDRESS, or else from the session bus (or the X server, which gives the
-    // same address).
-    std::string failed;
-    const auto fails = [&failed](const char* bus, BusAnswer answer) {
-        if (answer == BusAnswer::None || answer == BusAnswer::Answers) return;
-        failed = std::string(bus) + (answer == BusAnswer::Silent ? " ne répond pas" : " ne répond pas comme un bus D-Bus");
-    };
-    bool usable = true;
-    if (session.answer == BusAnswer::Silent || session.answer == BusAnswer::Fails) {
-        fails("le bus de session D-Bus", session.answer);
-        usable = false;
-    } else if (state_->accessibilityAsked && accessibility.answer != BusAnswer::Answers) {
-        fails("le bus d'accessibilité (AT_SPI_BUS_ADDRESS)", accessibility.answer);
-        usable = false;
-    } else if (session.answer == BusAnswer::Answers) {
-        // Qt is given these addresses as they were written, by the session bus and by the X
-        // server: each of their entries must be one D-Bus may be handed, since D-Bus tries
-        // the next when one refuses.
-        const auto greets = [this, &fails](const std::string& address, const char* bus) {
-            Asking found;
-            Ask(found, address, state_->limit, false, true);
-            const BusAnswer answer = Hear(found).answer;
-            fails(bus, answer);
-            return answer == BusAnswer::Answers;
-        };
-        usable = session.accessibility.empty() || greets(session.accessibility, "le bus d'accessibilité (AT-SPI)");
-        const std::string shown = usable ? AddressOnDisplay() : std::string();
-        if (!shown.empty() && shown != session.accessibility)
-            usable = greets(shown, "le bus d'accessibilité (AT_SPI_BUS de l'écran X)");
+    if (state_->asking.joinable()) state_->asking.join();
+    Verdict verdict = std::move(state_->verdict);
+    // The X server's root window may name the accessibility bus too, which Qt connects to
+    // once the session bus answered; read here, where the environment is still.
+    if (verdict.usable && verdict.session.answer == BusAnswer::Answers && verdict.accessibility.answer == BusAnswer::None) {
+        const std::string shown = AddressOnDisplay();
+        if (!shown.empty() && shown != verdict.session.accessibility)
+            verdict.usable = Greets(shown, state_->limit, "le bus d'accessibilité (AT_SPI_BUS de l'écran X)", verdict.failed);
     }
     state_.reset();
-    if (usable && session.answer == BusAnswer::Answers)
-        setenv("DBUS_SESSION_BUS_ADDRESS", session.entry.c_str(), 1);
-    if (usable && accessibility.answer == BusAnswer::Answers)
-        setenv("AT_SPI_BUS_ADDRESS", accessibility.entry.c_str(), 1);
-    if (failed.empty()) return std::nullopt;
-    return failed + " : le programme continue sans lui, sans accessibilité.";
+    if (verdict.usable && verdict.session.answer == BusAnswer::Answers)
+        setenv("DBUS_SESSION_BUS_ADDRESS", verdict.session.entry.c_str(), 1);
+    if (verdict.usable && verdict.accessibility.answer == BusAnswer::Answers)
+        setenv("AT_SPI_BUS_ADDRESS", verdict.accessibility.entry.c_str(), 1);
+    if (verdict.failed.empty()) return std::nullopt;
+    return verdict.failed + " : le programme continue sans lui, sans accessibilité.";
 }
 
 std::optional<std::string> PrepareSession(std::chrono::milliseconds limit)

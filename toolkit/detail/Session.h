@@ -42,8 +42,9 @@ inline constexpr std::chrono::milliseconds BusAnswerLimit{2000};
 std::optional<std::string> PrepareSession(std::chrono::milliseconds limit = BusAnswerLimit);
 
 // The same in two halves, so that the program's own set-up runs while the buses answer: the
-// runtime directory and the addresses are settled, and the buses asked, when it is made;
-// Finish hears them (waiting at most the limit for each) and returns the line to say.
+// runtime directory and the addresses are settled when it is made, and the buses asked on a
+// thread of its own, which touches no environment variable; Finish waits for it (at most
+// the limit for each bus), settles the addresses D-Bus is handed and returns the line to say.
 class SessionPreparation {
 public:
     explicit SessionPreparation(std::chrono::milliseconds limit = BusAnswerLimit);
