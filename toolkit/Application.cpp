@@ -90,6 +90,37 @@ bool Written(int printed) { return printed >= 0 && std::fflush(stdout) == 0 && s
 
 namespace detail {
 
+namespace {
+
+// Whether a character shows as itself. Not: controls, the characters that only format the
+// text (the marks and embeddings that turn its direction, U+061C among them, the soft
+// hyphen, the joiners, the byte order mark), surrogates, private and unassigned ones, the
+// line and paragraph separators, which would break, hide or reorder the line; nor the other
+// characters Unicode lets a text show as nothing (the variation selectors, the Hangul
+// fillers, the combining grapheme joiner).
+bool Visible(char32_t code)
+{
+    switch (QChar::category(code)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return false;
+    default: break;
+    }
+    const std::pair<char32_t, char32_t> shownAsNothing[] = {
+        {0x034f, 0x034f}, {0x115f, 0x1160}, {0x17b4, 0x17b5}, {0x180b, 0x180f},   {0x3164, 0x3164},
+        {0xfe00, 0xfe0f}, {0xffa0, 0xffa0}, {0xe0100, 0xe01ef},
+    };
+    for (const auto& [first, last] : shownAsNothing)
+        if (code >= first && code <= last) return false;
+    return true;
+}
+
+}  // namespace
+
 std::string PrintableArgument(const char* argument, std::size_t limit)
 {
     static const char digits[] = "0123456789ABCDEF";
@@ -114,13 +145,7 @@ std::string PrintableArgument(const char* argument, std::size_t limit)
             for (; k < need && i + k < size && (bytes[i + k] & 0xc0) == 0x80; ++k)
                 code = code << 6 | (bytes[i + k] & 0x3f);
             const std::uint32_t least = need == 2 ? 0x80 : need == 3 ? 0x800 : 0x10000;
-            // Also written as bytes: the line and paragraph separators and the marks that
-            // turn the direction of the text, which would break or reorder the line.
-            const bool invisible = (code >= 0x80 && code < 0xa0) || (code >= 0x200b && code <= 0x200f) ||
-                                   (code >= 0x2028 && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069) ||
-                                   code == 0xfeff;
-            if (k == need && code >= least && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff) && !invisible)
-                length = need;
+            if (k == need && code >= least && code <= 0x10ffff && Visible(code)) length = need;
         }
         if (length == 0) {
             line += "\\x";

@@ -6,6 +6,7 @@
 TOBREL_RUN_PACKAGES=(
   cmake ninja-build g++ pkgconf
   qt6-base-dev libxcb1-dev libfontconfig-dev
+  libsystemd-dev               # sd-bus: the session's buses asked before Qt hands them to D-Bus
   qt6-wayland                  # native on a Wayland session
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
 )

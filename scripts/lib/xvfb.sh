@@ -454,8 +454,21 @@ tobrel_start_atspi_bus() {
   XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$TOBREL_RUN_DIR} "$launcher" --launch-immediately >"$TOBREL_RUN_DIR/atspi.log" 2>&1 &
   TOBREL_ATSPI_PID=$!
   tobrel_track atspi "$TOBREL_ATSPI_PID"
+  # Asked for its address before it has taken its name (a loaded machine starts it slowly),
+  # the session bus would start another launcher of its own (D-Bus activation), with its
+  # socket under ~/.cache/at-spi/; ours, second in the queue for the name, would then give
+  # up and end. So nothing is asked of org.a11y.Bus until ours owns it.
+  tobrel_wait_for "the AT-SPI bus launcher to own its name" "$TOBREL_SERVER_LIMIT" tobrel_atspi_owned || return 1
   tobrel_wait_for "the AT-SPI bus to give its address" "$TOBREL_SERVER_LIMIT" tobrel_atspi_address || return 1
   tobrel_wait_for "the AT-SPI registry to answer" "$TOBREL_SERVER_LIMIT" tobrel_atspi_registry_answers
+}
+# Asking who owns a name never starts anything.
+tobrel_atspi_owned() {
+  local owner
+  owner=$(timeout 10 dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.Bus 2>/dev/null) || return 1
+  # "uint32 PID"
+  [ "${owner##* }" = "$TOBREL_ATSPI_PID" ]
 }
 tobrel_atspi_address() {
   TOBREL_ATSPI_ADDRESS=$(timeout 10 dbus-send --session --print-reply=literal --dest=org.a11y.Bus \

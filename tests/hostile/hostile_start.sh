@@ -35,13 +35,29 @@ home_env=(HOME="$home")
 redirect=()
 to_full=(bash -c 'exec "$@" >/dev/full' redirect)
 closed=(bash -c 'exec "$@" >&-' redirect)
-# A Unix socket that takes every connection and never says a word, as a stopped or hung
-# daemon's does.
-silent=$work/silent.sock
-silent_bus=no
+# A server that a program takes for a bus (fake_bus.py: its mode, where it listens, and its
+# argument), started before the program: a silent one takes every connection and never says
+# a word, as a stopped or hung daemon's does; the others answer as no sound bus does.
+fake_socket=$work/fake.sock
+fake=()
+# A second one, silent on TCP, for an address that names it; @PORT@ in the environment is
+# its port.
+silent_tcp=no
+# A private session bus (a real one), and what the X server's root window says of the
+# accessibility bus.
+session_bus=no
+x_atspi=
 # `running`: a session bus and the AT-SPI bus as a desktop has them; `stopped`: the same, the
 # accessibility bus's daemon then stopped (SIGSTOP), as a hung one would be.
 atspi=no
+# Whatever a bus does, the window comes within this many seconds of the start (not the 90
+# a window is otherwise given): far more than the start and the wait for a silent bus take
+# on a loaded machine, far less than a wait ten times as long.
+prompt=
+prompt_limit=14
+# A file the command an address names would make.
+ran=$work/ran
+run_command="touch%20$ran%3b%20exec%20sleep%20600"
 says=
 long=$(printf '%0100000d' 0)
 case $case_name in
@@ -62,20 +78,58 @@ case $case_name in
   # D-Bus would start dbus-launch and a bus that outlive the program, writing under HOME.
   autolaunch-bus) environment=(DBUS_SESSION_BUS_ADDRESS=autolaunch:); expect=window
                  command -v dbus-launch >/dev/null || tobrel_skip "dbus-launch is needed (package dbus-x11)" ;;
-  silent-session-bus) silent_bus=yes; environment=(DBUS_SESSION_BUS_ADDRESS="unix:path=$silent"); expect=window
+  # A session bus that takes the connection and then says nothing, or what no bus says, or
+  # never stops talking, or asks for a key ring under the home directory: D-Bus would wait
+  # for it for ever before any window, or write the key ring.
+  silent-session-bus | garbage-session-bus | nul-session-bus | ok-random-session-bus | \
+    endianness-session-bus | huge-body-session-bus | short-header-session-bus | long-string-session-bus | \
+    lying-signature-session-bus | hello-error-session-bus | talker-session-bus | cookie-session-bus)
+                 fake=("${case_name%-session-bus}" "unix:$fake_socket")
+                 environment=(DBUS_SESSION_BUS_ADDRESS="unix:path=$fake_socket"); expect=window; prompt=yes
                  says="le bus de session D-Bus ne répond pas" ;;
-  silent-atspi-bus) silent_bus=yes; unsets=(-u DBUS_SESSION_BUS_ADDRESS)
-                 environment=(XDG_RUNTIME_DIR="$runtime" AT_SPI_BUS_ADDRESS="unix:path=$silent"); expect=window
-                 says="le bus d'accessibilité (AT_SPI_BUS_ADDRESS) ne répond pas" ;;
+  tcp-session-bus) silent_tcp=yes; environment=(DBUS_SESSION_BUS_ADDRESS="tcp:host=127.0.0.1,port=@PORT@")
+                 expect=window; prompt=yes; says="le bus de session D-Bus ne répond pas" ;;
+  # D-Bus would run the command.
+  unixexec-session-bus) environment=(DBUS_SESSION_BUS_ADDRESS="unixexec:path=/bin/sh,argv1=-c,argv2=$run_command")
+                 expect=window; prompt=yes ;;
+  silent-atspi-bus | garbage-atspi-bus | huge-body-atspi-bus | talker-atspi-bus)
+                 fake=("${case_name%-atspi-bus}" "unix:$fake_socket"); unsets=(-u DBUS_SESSION_BUS_ADDRESS)
+                 environment=(XDG_RUNTIME_DIR="$runtime" AT_SPI_BUS_ADDRESS="unix:path=$fake_socket"); expect=window
+                 prompt=yes; says="le bus d'accessibilité (AT_SPI_BUS_ADDRESS) ne répond pas" ;;
   atspi-bus) atspi=running; expect=window ;;
-  stopped-atspi-bus) atspi=stopped; expect=window; says="le bus d'accessibilité (AT-SPI) ne répond pas" ;;
+  # The X server's root window names the accessibility bus too (AT_SPI_BUS, which any client
+  # of the display may set), and Qt connects to it once the session bus answers.
+  unixexec-atspi-on-display) session_bus=yes
+                 x_atspi="unixexec:path=/bin/sh,argv1=-c,argv2=$run_command"; expect=window; prompt=yes
+                 says="le bus d'accessibilité (AT_SPI_BUS de l'écran X) ne répond pas" ;;
+  stopped-atspi-bus) atspi=stopped; expect=window; prompt=yes
+                 says="le bus d'accessibilité (AT-SPI) ne répond pas" ;;
+  # A session bus that says the accessibility bus is at an address D-Bus would run a command
+  # for, start a bus for, or wait at for ever (a TCP listener that never answers).
+  unixexec-atspi-address | autolaunch-atspi-address | tcp-atspi-address)
+                 case $case_name in
+                   unixexec-*) address="unixexec:path=/bin/sh,argv1=-c,argv2=$run_command" ;;
+                   autolaunch-*) address=autolaunch: ;;
+                   tcp-*) silent_tcp=yes; address="tcp:host=127.0.0.1,port=@PORT@" ;;
+                 esac
+                 fake=(bus "unix:$fake_socket" "$address")
+                 environment=(DBUS_SESSION_BUS_ADDRESS="unix:path=$fake_socket"); expect=window; prompt=yes
+                 says="le bus d'accessibilité (AT-SPI) ne répond pas" ;;
   help-to-full-output) arguments=(--help); redirect=("${to_full[@]}"); expect=1
                  says="impossible d'écrire l'aide sur la sortie standard." ;;
   version-to-closed-output) arguments=(--version); redirect=("${closed[@]}"); expect=1
                  says="impossible d'écrire la version sur la sortie standard." ;;
   runtime-dir-is-a-file) : >"$work/file"; environment=(XDG_RUNTIME_DIR="$work/file"); expect=window ;;
   runtime-dir-missing) environment=(XDG_RUNTIME_DIR="$runtime/missing"); expect=window ;;
-  no-home-no-runtime-dir) unsets=(-u HOME); home_env=(); expect=window
+  # Qt would make a runtime directory of its own in TMPDIR (and say so) unless it is named
+  # one: the account's home, when only the user may enter it.
+  no-home-no-runtime-dir | home-is-a-file | home-open-to-others)
+                 case $case_name in
+                   no-home-*) unsets=(-u HOME); home_env=() ;;
+                   home-is-a-file) : >"$work/file"; home_env=(HOME="$work/file") ;;
+                   home-open-*) chmod 755 "$home" ;;
+                 esac
+                 expect=window
                  account_home=$(getent passwd "$(id -u)" | cut -d: -f6)
                  private=no
                  for d in "/run/user/$(id -u)" "$account_home"; do
@@ -85,6 +139,9 @@ case $case_name in
                  [ $private = yes ] || tobrel_skip "no private directory of this user to name" ;;
   escaped-argument) arguments=($'\xe9t\xe9\x1b[31m\\'); expect=2
                  says='argument en trop « \xE9t\xE9\x1B[31m\\ »' ;;
+  # A direction mark and a soft hyphen, which would reorder or hide part of the line.
+  invisible-argument) arguments=($'A\xd8\x9cB\xc2\xadC'); expect=2
+                 says='argument en trop « A\xD8\x9CB\xC2\xADC »' ;;
   long-argument) arguments=("$long"); expect=2; says="argument en trop « ${long:0:60}… »" ;;
   *) echo "unknown case $case_name"; exit 1 ;;
 esac
@@ -104,20 +161,23 @@ left_behind() {
   grep -lzx "TOBREL_HOSTILE_MARK=$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true
 }
 
-if [ "$silent_bus" = yes ]; then
-  exec {silent_out}< <(exec python3 -c '
-import socket, sys
-server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-server.bind(sys.argv[1])
-server.listen(16)
-print("listening", flush=True)
-held = []
-while True:
-    held.append(server.accept()[0])
-' "$silent")
-  tobrel_track silent-socket "$!"
-  read -r -t "$TOBREL_SERVER_LIMIT" ready <&"$silent_out" && [ "$ready" = listening ] || fail "the silent socket did not listen"
+# start_fake MODE WHERE [ARGUMENT]: a fake bus, stopped at the end; FAKE_SAID is its first
+# line (on TCP, its port).
+start_fake() {
+  local said
+  exec {said}< <(exec python3 "$here/fake_bus.py" "$@")
+  tobrel_track "fake-bus-$1" "$!"
+  read -r -t "$TOBREL_SERVER_LIMIT" FAKE_SAID <&"$said" || fail "the fake bus ($1) did not listen"
+}
+if [ "$silent_tcp" = yes ]; then
+  start_fake silent tcp
+  environment=("${environment[@]//@PORT@/$FAKE_SAID}")
+  fake=("${fake[@]//@PORT@/$FAKE_SAID}")
 fi
+[ ${#fake[@]} -eq 0 ] || start_fake "${fake[@]}"
+
+[ "$session_bus" = no ] || tobrel_start_session_bus || fail "the session bus did not start"
+[ -z "$x_atspi" ] || xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$x_atspi" || fail "could not set AT_SPI_BUS"
 
 if [ "$atspi" != no ]; then
   tobrel_start_atspi_bus || fail "the AT-SPI bus did not start"
@@ -127,6 +187,7 @@ if [ "$atspi" != no ]; then
   fi
 fi
 
+started=$(date +%s%N)
 tobrel_launch env -u XDG_RUNTIME_DIR "${unsets[@]}" "${home_env[@]}" TMPDIR="$tmp" "${environment[@]}" \
   TOBREL_HOSTILE_MARK="$mark" "${redirect[@]}" "$program" "${arguments[@]}"
 # What the program wrote, standard output and error together: a refusal is its one line, and
@@ -177,6 +238,10 @@ one_line() {
 
 if [ "$expect" = window ]; then
   window=$(wait_window) || fail "no window captioned '$caption' ($(x_server_state)); stderr: $(cat "$err")"
+  took=$((($(date +%s%N) - started) / 1000000))
+  if [ -n "$prompt" ] && [ "$took" -gt $((prompt_limit * 1000)) ]; then
+    fail "the window took $took ms to come, more than ${prompt_limit} s"
+  fi
   eval "$(tobrel_outer_geometry "$window")"
   size=${screen%x*}
   [ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,${size%x*},$((${size#*x} - 1))" ] ||
@@ -221,6 +286,7 @@ fi
 
 left=$(left_behind)
 [ -z "$left" ] || fail "left running: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
+[ ! -e "$ran" ] || fail "the command an address named ran"
 written=$(find "$home" "$tmp" "$runtime" -mindepth 1 | head -n 5)
 [ -z "$written" ] || fail "wrote $written"
 echo "PASS: $name, $case_name: $outcome; nothing written or left running"

@@ -42,6 +42,22 @@ TEST(PrintableArgument, KeepsPrintableTextAndEscapesEveryOtherByte)
         {"\xef\xbb\xbf"
          "x",
          "\\xEF\\xBB\\xBFx"},  // byte order mark
+        {"A\xd8\x9c"
+         "B",
+         "A\\xD8\\x9CB"},  // the Arabic letter mark, which turns the direction
+        {"A\xc2\xad"
+         "B",
+         "A\\xC2\\xADB"},  // a soft hyphen, shown as nothing
+        {"\xe2\x81\xa6x\xe2\x81\xa9", "\\xE2\\x81\\xA6x\\xE2\\x81\\xA9"},  // an isolate and its end
+        {"a\xe2\x80\x8d"
+         "b\xe2\x81\xa0",
+         "a\\xE2\\x80\\x8Db\\xE2\\x81\\xA0"},  // joiners
+        {"x\xef\xb8\x8f", "x\\xEF\\xB8\\x8F"},  // a variation selector
+        {"\xe3\x85\xa4", "\\xE3\\x85\\xA4"},    // a Hangul filler
+        {"\xf3\xa0\x80\x81", "\\xF3\\xA0\\x80\\x81"},  // a tag character
+        {"\xee\x80\x80", "\\xEE\\x80\\x80"},              // a private character
+        {"\xcd\xb8", "\\xCD\\xB8"},                          // unassigned
+        {"e\xcc\x81 \xd7\xa9 \xc2\xa0", "e\xcc\x81 \xd7\xa9 \xc2\xa0"},  // a combining accent, Hebrew, a no-break space
     };
     for (const auto& [argument, shown] : cases) EXPECT_EQ(PrintableArgument(argument.c_str()), shown) << argument;
 }

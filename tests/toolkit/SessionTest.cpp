@@ -12,6 +12,7 @@
 #include <pwd.h>
 
 #include <QByteArray>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
 #include <cerrno>
@@ -155,6 +156,28 @@ int Connect(const std::string& address)
     return result;
 }
 
+// A real session bus listening at `listen`, for as long as the object lives; `address` is
+// empty when dbus-daemon could not start.
+struct RealBus {
+    explicit RealBus(const std::string& listen)
+    {
+        daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                      QStringLiteral("--nosyslog"), QStringLiteral("--print-address"),
+                                                      QStringLiteral("--address=") + QString::fromStdString(listen)});
+        if (daemon.waitForStarted(10000) && daemon.waitForReadyRead(30000))
+            address = daemon.readLine().trimmed().toStdString();
+    }
+    ~RealBus()
+    {
+        daemon.kill();
+        daemon.waitForFinished(10000);
+    }
+    RealBus(const RealBus&) = delete;
+    RealBus& operator=(const RealBus&) = delete;
+    QProcess daemon;
+    std::string address;
+};
+
 TEST_F(Session, WithoutARuntimeDirectoryAPrivateHomeIsNamedUnlessALoginOneExists)
 {
     const std::string home = Directory("home", 0700);
@@ -162,6 +185,18 @@ TEST_F(Session, WithoutARuntimeDirectoryAPrivateHomeIsNamedUnlessALoginOneExists
     unsetenv("XDG_RUNTIME_DIR");
     toolkit::detail::PrepareSession();
     EXPECT_EQ(Get("XDG_RUNTIME_DIR"), LoginRuntime().value_or(home));
+}
+
+// Named instead of a HOME that does not fit: the account's home, when only the user may enter it.
+std::optional<std::string> PrivateAccountHome()
+{
+    const passwd* account = getpwuid(geteuid());
+    if (account == nullptr) return std::nullopt;
+    const std::string home = account->pw_dir;
+    struct stat status {};
+    const bool privateHome = lstat(home.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+                             status.st_uid == geteuid() && (status.st_mode & 07777) == 0700;
+    return privateHome ? std::optional(home) : std::nullopt;
 }
 
 TEST_F(Session, AHomeOthersMayEnterOrALinkIsNeverNamed)
@@ -175,19 +210,22 @@ TEST_F(Session, AHomeOthersMayEnterOrALinkIsNeverNamed)
         setenv("HOME", home.c_str(), 1);
         unsetenv("XDG_RUNTIME_DIR");
         toolkit::detail::PrepareSession();
-        EXPECT_EQ(Get("XDG_RUNTIME_DIR"), LoginRuntime());
+        EXPECT_EQ(Get("XDG_RUNTIME_DIR"), LoginRuntime() ? LoginRuntime() : PrivateAccountHome());
     }
 }
 
 TEST_F(Session, ANamedPrivateRuntimeDirectoryAndANamedBusStayAsTheyAre)
 {
     const std::string runtime = Directory("runtime", 0700);
+    const std::string address = "unix:path=" + dir_.path().toStdString() + "/elsewhere";
+    const RealBus bus(address);
+    if (bus.address.empty()) GTEST_SKIP() << "dbus-daemon is needed (package dbus)";
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/somewhere/else/bus", 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
     setenv("WAYLAND_DISPLAY", "wayland-0", 1);
     EXPECT_EQ(toolkit::detail::PrepareSession(), std::nullopt);
     EXPECT_EQ(Get("XDG_RUNTIME_DIR"), runtime);
-    EXPECT_EQ(Get("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/somewhere/else/bus");
+    EXPECT_EQ(Get("DBUS_SESSION_BUS_ADDRESS"), address);
     EXPECT_EQ(Get("WAYLAND_DISPLAY"), "wayland-0");
 }
 
@@ -215,16 +253,8 @@ TEST_F(Session, WithoutHomeTheAccountsHomeIsNamedWhenPrivate)
 {
     unsetenv("HOME");
     unsetenv("XDG_RUNTIME_DIR");
-    const passwd* account = getpwuid(geteuid());
-    ASSERT_NE(account, nullptr);
-    const std::string home = account->pw_dir;
-    struct stat status {};
-    const bool privateHome = lstat(home.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
-                             status.st_uid == geteuid() && (status.st_mode & 07777) == 0700;
     toolkit::detail::PrepareSession();
-    EXPECT_EQ(Get("XDG_RUNTIME_DIR"), LoginRuntime() ? LoginRuntime()
-                                      : privateHome  ? std::optional(home)
-                                                     : std::nullopt);
+    EXPECT_EQ(Get("XDG_RUNTIME_DIR"), LoginRuntime() ? LoginRuntime() : PrivateAccountHome());
 }
 
 // The sockets a session put in the directory it named are still found once another is named.
@@ -257,16 +287,15 @@ TEST_F(Session, WithoutABusTheNamedOneRefusesEveryConnection)
     EXPECT_EQ(Connect(*address), ECONNREFUSED) << *address;
 }
 
-TEST_F(Session, ABusInTheRuntimeDirectoryIsLeftForDBusToFind)
+TEST_F(Session, ABusInTheRuntimeDirectoryIsFoundAndNamed)
 {
     const std::string runtime = Directory("runtime", 0700);
-    Bus bus(runtime + "/bus");
-    ASSERT_TRUE(bus.ok);
-    bus.Answer("OK 0123456789abcdef0123456789abcdef\r\n");
+    const RealBus bus("unix:path=" + runtime + "/bus");
+    if (bus.address.empty()) GTEST_SKIP() << "dbus-daemon is needed (package dbus)";
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     EXPECT_EQ(toolkit::detail::PrepareSession(std::chrono::seconds(30)), std::nullopt);
-    EXPECT_EQ(Get("DBUS_SESSION_BUS_ADDRESS"), std::nullopt);
+    EXPECT_EQ(Get("DBUS_SESSION_BUS_ADDRESS"), "unix:path=" + runtime + "/bus");
 }
 
 // A bus that takes the connection and says nothing, named either way, is given up with one
@@ -300,54 +329,49 @@ TEST_F(Session, ASilentBusCountsAsNoneAndIsSaidOnce)
     }
 }
 
-// D-Bus would start a bus for an autolaunch entry: only the others are kept.
-TEST_F(Session, AnAutolaunchAddressCountsAsNoBus)
+// D-Bus would run a program, start a bus or look a name up for an entry of these transports:
+// it is handed none of them, only the entries a bus answered on.
+TEST_F(Session, EntriesThatRunProgramsOrLookNamesUpAreNeverHandedToDBus)
 {
+    const RealBus bus("unix:path=" + dir_.path().toStdString() + "/bus");
+    if (bus.address.empty()) GTEST_SKIP() << "dbus-daemon is needed (package dbus)";
+    const std::string touched = dir_.path().toStdString() + "/touched";
+    const std::string run = "unixexec:path=/bin/sh,argv1=-c,argv2=touch%20" + touched;
+    const std::string machine = "x-machine-exec:path=/bin/sh,argv1=-c,argv2=touch%20" + touched;
     setenv("XDG_RUNTIME_DIR", Directory("runtime", 0700).c_str(), 1);
-    for (const char* address : {"autolaunch:", "autolaunch:scope=*user", "autolaunch:;autolaunch:"}) {
-        SCOPED_TRACE(address);
-        setenv("DBUS_SESSION_BUS_ADDRESS", address, 1);
-        setenv("AT_SPI_BUS_ADDRESS", address, 1);
-        EXPECT_EQ(toolkit::detail::PrepareSession(), std::nullopt);
-        EXPECT_EQ(Connect(Get("DBUS_SESSION_BUS_ADDRESS").value_or("")), ECONNREFUSED);
-        EXPECT_EQ(Get("AT_SPI_BUS_ADDRESS"), std::nullopt);
-    }
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null,guid=1;autolaunch:", 1);
-    setenv("AT_SPI_BUS_ADDRESS", "autolaunch:;unix:abstract=/tmp/a11y", 1);
-    toolkit::detail::PrepareSession(std::chrono::milliseconds(100));
-    EXPECT_EQ(Get("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/dev/null,guid=1");
-    EXPECT_EQ(Get("AT_SPI_BUS_ADDRESS"), "unix:abstract=/tmp/a11y");
-}
-
-TEST(BusAddress, EntriesKeysAndEscapes)
-{
-    using Keys = std::vector<std::pair<std::string, std::string>>;
-    const auto entries = toolkit::detail::ParseBusAddress(
-        "unix:path=/run/user/1000/bus,guid=ab12;autolaunch:;bad;tcp:host=a%2cb%3D%41,port=1;;unix:abstract=x%");
-    ASSERT_EQ(entries.size(), 4u);
-    EXPECT_EQ(entries[0].transport, "unix");
-    EXPECT_EQ(entries[0].keys, (Keys{{"path", "/run/user/1000/bus"}, {"guid", "ab12"}}));
-    EXPECT_EQ(entries[1].transport, "autolaunch");
-    EXPECT_TRUE(entries[1].keys.empty());
-    EXPECT_EQ(entries[2].keys, (Keys{{"host", "a,b=A"}, {"port", "1"}}));
-    EXPECT_EQ(entries[3].keys, (Keys{{"abstract", "x%"}}));
-}
-
-TEST(BusAddress, WithoutAutolaunch)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"autolaunch:", ""},
-        {"unix:path=/a;autolaunch:", "unix:path=/a"},
-        {"autolaunch:scope=*user;unix:path=/a,guid=1", "unix:path=/a,guid=1"},
-        {"unix:path=/a;autolaunch:;tcp:host=h,port=1", "unix:path=/a;tcp:host=h,port=1"},
-        {"unix:path=/autolaunch:", "unix:path=/autolaunch:"},
-        {"unix:path=/a%3b", "unix:path=/a%3b"},
+    const std::string real = "unix:path=" + dir_.path().toStdString() + "/bus";
+    struct Case {
+        std::string address;
+        std::optional<std::string> handed;  // nothing: the session bus counts as none
     };
-    for (const auto& [address, kept] : cases) EXPECT_EQ(toolkit::detail::WithoutAutolaunch(address), kept) << address;
+    for (const Case& c : {Case{"autolaunch:", std::nullopt}, Case{"autolaunch:scope=*user", std::nullopt},
+                          Case{run, std::nullopt}, Case{machine, std::nullopt},
+                          Case{"tcp:host=localhost,port=1", std::nullopt},
+                          Case{"unix:path=/dev/null,guid=1;autolaunch:", std::nullopt},
+                          Case{run + ";" + real, real}, Case{"autolaunch:;tcp:host=localhost,port=1;" + real, real}}) {
+        SCOPED_TRACE(c.address);
+        for (const char* variable : {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"}) {
+            SCOPED_TRACE(variable);
+            setenv("DBUS_SESSION_BUS_ADDRESS", variable[0] == 'D' ? c.address.c_str() : real.c_str(), 1);
+            setenv("AT_SPI_BUS_ADDRESS", variable[0] == 'A' ? c.address.c_str() : real.c_str(), 1);
+            EXPECT_EQ(toolkit::detail::PrepareSession(std::chrono::seconds(30)), std::nullopt);
+            const std::optional<std::string> handed = Get(variable);
+            if (c.handed) {
+                EXPECT_EQ(handed, c.handed);
+            } else if (variable[0] == 'D') {
+                EXPECT_EQ(Connect(handed.value_or("")), ECONNREFUSED);
+            } else {
+                EXPECT_EQ(handed, std::nullopt);
+            }
+        }
+    }
+    struct stat status {};
+    EXPECT_NE(stat(touched.c_str(), &status), 0) << "a program ran";
 }
 
-// What each kind of socket at an address gives, the first reachable entry deciding.
-TEST(BusAddress, ProbeTellsAnAnsweringBusFromASilentOne)
+// What each kind of socket at an address gives, the first entry that takes the connection
+// deciding; only a bus that authenticates this user and greets back counts.
+TEST(BusAddress, OnlyABusThatAuthenticatesAndGreetsCounts)
 {
     using toolkit::detail::BusAnswer;
     using toolkit::detail::ProbeBus;
@@ -355,51 +379,55 @@ TEST(BusAddress, ProbeTellsAnAnsweringBusFromASilentOne)
     ASSERT_TRUE(dir.isValid());
     const std::string base = dir.path().toStdString();
     const std::string tag = std::to_string(getpid()) + "-" + std::to_string(std::rand());
-    const std::string uid = [] {
-        std::string hex;
-        for (const char c : std::to_string(geteuid())) {
-            static const char digits[] = "0123456789abcdef";
-            hex += digits[static_cast<unsigned char>(c) >> 4];
-            hex += digits[static_cast<unsigned char>(c) & 15];
-        }
-        return hex;
-    }();
+    const RealBus real("unix:path=" + base + "/real");
+    const RealBus abstract("unix:abstract=tobrel-probe-" + tag);
+    if (real.address.empty() || abstract.address.empty()) GTEST_SKIP() << "dbus-daemon is needed (package dbus)";
 
-    Bus answering(base + "/answering");
     Bus rejecting(base + "/rejecting");
+    Bus cookie(base + "/cookie");
     Bus hangingUp(base + "/hanging-up");
-    Bus abstract("@tobrel-probe-" + tag);
     Bus silent(base + "/silent");
     Bus mute(base + "/mute");
-    for (const Bus* bus : {&answering, &rejecting, &hangingUp, &abstract, &silent, &mute}) ASSERT_TRUE(bus->ok);
-    answering.Answer("OK 0123456789abcdef0123456789abcdef\r\n");
-    rejecting.Answer("REJECTED DBUS_COOKIE_SHA1\r\n");
+    for (const Bus* bus : {&rejecting, &cookie, &hangingUp, &silent, &mute}) ASSERT_TRUE(bus->ok);
+    rejecting.Answer("REJECTED\r\n");
+    cookie.Answer("REJECTED DBUS_COOKIE_SHA1 ANONYMOUS\r\n", true);
     hangingUp.Answer("");
-    abstract.Answer("OK 0123456789abcdef0123456789abcdef\r\n");
     // Accepts the user, then never answers the greeting: D-Bus would wait for it for ever.
     mute.Answer("OK 0123456789abcdef0123456789abcdef\r\n", true);
 
     const std::chrono::seconds patient(30);
-    const std::chrono::milliseconds brief(150);
-    EXPECT_EQ(ProbeBus("unix:path=" + base + "/answering", patient), BusAnswer::Answers);
-    EXPECT_EQ(ProbeBus("unix:path=" + base + "/rejecting,guid=1", patient), BusAnswer::Answers);
-    EXPECT_EQ(ProbeBus("unix:path=" + base + "/hanging-up", patient), BusAnswer::Answers);
-    EXPECT_EQ(ProbeBus("unix:path=" + base + "/nothing;unix:abstract=tobrel-probe-" + tag, patient),
-              BusAnswer::Answers);
-    EXPECT_EQ(ProbeBus("unix:path=" + base + "/silent", brief), BusAnswer::Silent);
-    EXPECT_EQ(ProbeBus("unix:path=" + base + "/mute", brief), BusAnswer::Silent);
-    EXPECT_EQ(ProbeBus("unix:path=/dev/null;unix:path=" + base + "/silent;unix:path=" + base + "/answering", brief),
-              BusAnswer::Silent);
-    EXPECT_EQ(ProbeBus("unix:path=" + base + "/nothing;unix:path=/dev/null;unix:tmpdir=/tmp", brief),
-              BusAnswer::Unreachable);
-    EXPECT_EQ(ProbeBus("", brief), BusAnswer::Unreachable);
-    EXPECT_EQ(ProbeBus("unix:path=/dev/null;tcp:host=127.0.0.1,port=1;unix:path=" + base + "/silent", brief),
-              BusAnswer::NotProbed);
-    // The bus was asked what a D-Bus client asks first: its credentials byte, then to
-    // authenticate as this user, then it is greeted.
-    answering.server.join();
-    const std::string asked = std::string(1, '\0') + "AUTH EXTERNAL " + uid + "\r\nBEGIN\r\n";
-    EXPECT_EQ(answering.heard.substr(0, asked.size()), asked);
+    const std::chrono::milliseconds brief(300);
+    struct Case {
+        std::string address;
+        std::chrono::milliseconds limit;
+        BusAnswer answer;
+        std::string entry;
+    };
+    const std::string realEntry = "unix:path=" + base + "/real";
+    for (const Case& c : {
+             Case{realEntry, patient, BusAnswer::Answers, realEntry},
+             Case{"unix:path=" + base + "/nothing;unix:path=/dev/null;" + realEntry, patient, BusAnswer::Answers,
+                  realEntry},
+             Case{"unix:abstract=tobrel-probe-" + tag, patient, BusAnswer::Answers, "unix:abstract=tobrel-probe-" + tag},
+             Case{"unix:path=" + base + "/rejecting", patient, BusAnswer::Fails, ""},
+             // sd-bus never offers the cookie: nothing is looked for or made under the home.
+             Case{"unix:path=" + base + "/cookie", brief, BusAnswer::Silent, ""},
+             Case{"unix:path=" + base + "/hanging-up", patient, BusAnswer::Fails, ""},
+             Case{"unix:path=" + base + "/silent", brief, BusAnswer::Silent, ""},
+             Case{"unix:path=" + base + "/mute", brief, BusAnswer::Silent, ""},
+             Case{"unix:path=/dev/null;unix:path=" + base + "/silent;" + realEntry, brief, BusAnswer::Silent, ""},
+             Case{"unix:path=" + base + "/nothing;unix:path=/dev/null;unix:tmpdir=/tmp", brief, BusAnswer::None, ""},
+             Case{"", brief, BusAnswer::None, ""},
+         }) {
+        SCOPED_TRACE(c.address);
+        const toolkit::detail::BusProbe probe = ProbeBus(c.address, c.limit);
+        EXPECT_EQ(probe.answer, c.answer);
+        EXPECT_EQ(probe.entry, c.entry);
+    }
+    // A bus without the accessibility bus's launcher says so at once.
+    const toolkit::detail::BusProbe asked = ProbeBus(realEntry, patient, true);
+    EXPECT_EQ(asked.answer, BusAnswer::Answers);
+    EXPECT_EQ(asked.accessibility, "");
 }
 
 }  // namespace

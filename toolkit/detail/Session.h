@@ -7,8 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace toolkit::detail {
 
@@ -20,22 +18,23 @@ namespace toolkit::detail {
 // named is not a directory only this user may enter (a file, a missing path, a directory
 // others may read), Qt prints a warning and makes a directory (the missing one, or one in
 // the temporary directory): the runtime directory a login session would have named
-// (/run/user/UID) is named instead, or else the home directory (HOME, or the account's when
-// HOME is unset) when only the user can enter it, as root's is. Either is only looked in.
+// (/run/user/UID) is named instead, or else the home directory (HOME, or else the account's)
+// when only the user can enter it, as root's is. Either is only looked in.
 // The sockets a session put in a directory named but not taken are still found: Wayland's
 // through a full WAYLAND_DISPLAY, the bus through its address.
 //
-// Without a session bus (none named, none at the runtime directory's `bus`), Qt's
-// accessibility would ask D-Bus for one, and D-Bus on X11 starts a bus of its own that
-// outlives the program and writes under the home directory; an `autolaunch:` address asks
-// for the same. The bus is named as one that refuses every connection instead: accessibility
-// stays off and nothing is started.
-//
-// A bus that takes the connection but never answers (a stopped or hung daemon, a socket that
-// is no bus) would hold Qt, and the window, for ever: the session bus and the accessibility
-// bus (named by AT_SPI_BUS_ADDRESS, or else the one the session bus gives) are each asked to
-// start a conversation first, and one that has not answered within the limit counts as no
-// bus, said in the line returned.
+// Qt's accessibility hands D-Bus (libdbus) the session bus's address, AT_SPI_BUS_ADDRESS or
+// the address the session bus gives, and waits for D-Bus without a limit before any window:
+// for a bus that takes the connection and then is silent, or says what no bus says, or
+// never stops talking; D-Bus also runs the program an `unixexec:` address names, starts a bus
+// that outlives the program for an `autolaunch:` one (or for none at all, on X11), and makes
+// a key ring under the home directory for a bus that asks for one. So D-Bus is handed only
+// what sd-bus got through first, within the limit: the entry of the session bus (named, or
+// the runtime directory's `bus`) that authenticated this user and greeted back, after saying
+// where the accessibility bus is (or that none runs), and that accessibility bus greeting
+// back too, as the one the X server's root window names (AT_SPI_BUS), which Qt also takes. Only Unix sockets and TCP to numeric addresses are tried. Otherwise the session
+// bus is named as one that refuses every connection: accessibility stays off, nothing is
+// started or written, and the line returned says which bus failed, unless none was there.
 //
 // The limit is far more than any bus takes on a busy machine, and short enough that the
 // window still opens promptly.
@@ -43,8 +42,9 @@ inline constexpr std::chrono::milliseconds BusAnswerLimit{2000};
 std::optional<std::string> PrepareSession(std::chrono::milliseconds limit = BusAnswerLimit);
 
 // The same in two halves, so that the program's own set-up runs while the buses answer: the
-// runtime directory and the addresses are settled, and the buses asked, when it is made;
-// Finish hears them (waiting at most the limit for each) and returns the line to say.
+// runtime directory and the addresses are settled when it is made, and the buses asked on a
+// thread of its own, which touches no environment variable; Finish waits for it (at most
+// the limit for each bus), settles the addresses D-Bus is handed and returns the line to say.
 class SessionPreparation {
 public:
     explicit SessionPreparation(std::chrono::milliseconds limit = BusAnswerLimit);
@@ -58,30 +58,19 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// One entry of a D-Bus address ("unix:path=/run/user/1000/bus,guid=..."): its transport and
-// its keys with their values unescaped (%2C is ",").
-struct BusEntry {
-    std::string transport;
-    std::vector<std::pair<std::string, std::string>> keys;
+// What asking the bus at an address to begin a conversation gives, as D-Bus begins it
+// (authenticating as this user, greeting it) and, with `askAccessibility`, asking it where
+// the accessibility bus is (as Qt does, but without having D-Bus start the bus's launcher):
+// it answered all within the limit, on `entry` (where the accessibility bus is, when it
+// said); it took the connection and stayed silent past the limit; it answered what is not a
+// bus's answer, refused or hung up; or nothing could be reached (no entry D-Bus may be
+// handed, each refused).
+enum class BusAnswer { Answers, Silent, Fails, None };
+struct BusProbe {
+    BusAnswer answer = BusAnswer::None;
+    std::string entry;
+    std::string accessibility;
 };
-
-// The entries of a D-Bus address, in the order D-Bus tries them; an entry without a
-// transport is dropped, as D-Bus refuses it.
-std::vector<BusEntry> ParseBusAddress(const std::string& address);
-
-// The address without its `autolaunch:` entries, those that start a bus; empty when nothing
-// else is left.
-std::string WithoutAutolaunch(const std::string& address);
-
-// What asking the bus at an address to begin a conversation gives (authenticating as this
-// user and greeting it, as every D-Bus client does first): it answered (or refused, or closed
-// the connection, which end D-Bus's wait as well), it took the connection and stayed silent
-// past the limit, no entry could be reached, or the first entry D-Bus would try beyond
-// those refused uses a transport that is not probed (tcp, ...) and is left to D-Bus. Given
-// `accessibility`, it also asks the bus where the accessibility bus is, as Qt does, but
-// without having D-Bus start the bus's launcher when it does not run, and puts the address
-// there (empty when there is none or no answer).
-enum class BusAnswer { Answers, Silent, Unreachable, NotProbed };
-BusAnswer ProbeBus(const std::string& address, std::chrono::milliseconds limit, std::string* accessibility = nullptr);
+BusProbe ProbeBus(const std::string& address, std::chrono::milliseconds limit, bool askAccessibility = false);
 
 }  // namespace toolkit::detail
