@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a pupil who only listens hears from the real Orca, in French, under a window manager:
 # Tobrel5's menu and a move in it, a question of activity 1 with digits typed and rubbed out,
-# the wrong answer with the good one and its correction, the instruction that follows and the
-# next question; the teacher's panel; a drill's example and its first two questions. Read
+# a key Orca keeps (never the program's), the wrong answer with the good one and its
+# correction, the instruction that follows and the next question; the teacher's panel; a drill's example and its first two questions. Read
 # from what Debian's own speech-dispatcher set-up gives its voice, which makes no sound.
 # Usage: orca_speaks.sh TOBREL5 PIVRA5_10
 set -uo pipefail
@@ -66,6 +66,18 @@ orca_expect "^(1|12)$" "the second Backspace says nothing"
 # A sum of two of these decimals is never 9: the answer is wrong.
 xdotool key --window "$window" 9
 orca_expect "^9$" "the digit typed is not echoed"
+# With NumLock off the keypad's 1 is End, one of Orca's review commands, and the program's
+# key for the correction: Orca keeps it, and answers its release late. Neither reaches the
+# program (it acts on releases), and the verdict below is the one for the answer typed.
+orca_key_released() {
+  /usr/bin/python3 "$ORCA_HERE/kept_keys.py" "$ORCA_KEYS_LOG" |
+    awk '$1 == 65436 && $2 == "release" { answer = $4 } END { exit !(answer != "" && answer != "pending") }'
+}
+xdotool key --window "$window" KP_End
+orca_key_answer 65436
+[ "$ORCA_KEY_ANSWER" = kept ] || fail "Orca leaves the keypad's End to the program (its answer: $ORCA_KEY_ANSWER)"
+tobrel_wait_for "Orca's answer to the release of the keypad's End" 20 orca_key_released ||
+  fail "Orca does not answer the release of the keypad's End"
 xdotool key --window "$window" Return
 orca_expect "^Tu n'as pas donné la bonne réponse, $number plus $number égale $number\. Pour trouver la réponse, tu peux compter en (dixièmes|centièmes)\..* La bonne réponse est donc $number\.?$" \
   "the verdict, the good answer and the correction are not spoken"
