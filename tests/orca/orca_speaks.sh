@@ -3,7 +3,7 @@
 # What a pupil who only listens hears from the real Orca, in French, under a window manager:
 # Tobrel5's menu and a move in it, a question of activity 1 with digits typed and rubbed out,
 # a key Orca keeps (never the program's), the wrong answer with the good one and its
-# correction, the instruction that follows and the next question; the teacher's panel; a drill's example and its first two questions. Read
+# correction, the instruction that follows, the next question and its correction asked by End; the teacher's panel; a drill's example and its first two questions. Read
 # from what Debian's own speech-dispatcher set-up gives its voice, which makes no sound.
 # Usage: orca_speaks.sh TOBREL5 PIVRA5_10
 set -uo pipefail
@@ -89,6 +89,14 @@ xdotool key --window "$window" space
 orca_expect "^Calcule la somme de ces deux nombres décimaux, $number plus $number égale, réponse" \
   "the next question is not spoken"
 words_only
+# End asks for the correction: the verdict comes next, not the emptied answer box (« vide »).
+xdotool key --window "$window" 2
+orca_expect "^2$" "the digit typed is not echoed"
+before=$ORCA_MARK
+xdotool key --window "$window" End
+orca_expect "^Tu as demandé le corrigé par la touche Fin\. " "the correction asked by End is not spoken"
+between=$(orca_spoken | head -n "$((ORCA_MARK - 1))" | tail -n +"$((before + 1))")
+[ -z "$between" ] || fail "before the correction asked by End, Orca says: $between"
 tobrel_stop_program
 
 # The teacher's panel: its title and every value on opening, then what each button did.

@@ -135,11 +135,44 @@ QAccessibleInterface* Describe(const QString&, QObject* object)
     return nullptr;
 }
 
+// What a widget out of sight does to its text is not told: a screen reader takes a change of
+// the text or the caret of the box it last heard of for the answer to the last key (Orca
+// reads the box emptied after End as « vide »), though the box has gone.
+bool OutOfSightTextChange(const QAccessibleEvent* event)
+{
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged: break;
+    default: return false;
+    }
+    const auto* widget = qobject_cast<const QWidget*>(event->object());
+    return widget != nullptr && !widget->isVisible();
+}
+
+QAccessible::UpdateHandler handlerBefore = nullptr;
+
+void TellUpdate(QAccessibleEvent* event)
+{
+    if (OutOfSightTextChange(event)) return;
+    if (handlerBefore != nullptr) {
+        handlerBefore(event);
+        return;
+    }
+    // Qt tells the platform's accessibility itself when no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(TellUpdate);
+}
+
 }  // namespace
 
 void InstallAccessibility()
 {
     QAccessible::installFactory(Describe);
+    handlerBefore = QAccessible::installUpdateHandler(TellUpdate);
     Platform::Current().PrepareSpeech();
 }
 
