@@ -86,9 +86,10 @@ Form1::Form1(toolkit::Clock& horloge, const Serie& serie)
     PrepareEtiquette(Label6, u"de cette série. Clique ici pour commencer.", Marine);
     Label5.OnClick([this] { ClicDepart(); });
     Label6.OnClick([this] { ClicDepart(); });
-    // The start text is a button that starts the timed run; its name is the whole text.
+    // The start text is a button that starts the timed run; its name is the whole text, with
+    // the way to press it that the pupil has.
     Label6.SetAccessibleRole(toolkit::AccessibleRole::Button);
-    Label6.SetAccessibleName(Label5.Caption() + u" " + Label6.Caption());
+    NommeDepart();
 
     Barre.SetBorder(true);
     Barre.SetBackColor(Vert);
@@ -205,6 +206,11 @@ void Form1::PourAfficherQuestion(int Num)
 // What a pupil who listens hears of the entry on show: the example with the series' title, its
 // instruction, the start text and the key of the untimed run; a question with its heading
 // and instruction; the end mark; each with the hint of the key that goes on.
+void Form1::NommeDepart()
+{
+    Label6.SetAccessibleName(Label5.Caption() + u" de cette série. " + toolkit::PressSentence(u"commencer"));
+}
+
 void Form1::AnnonceQuestion()
 {
     const std::u16string entree = TexteMesure(Questions.at(static_cast<std::size_t>(NumQuestion)));
@@ -215,6 +221,7 @@ void Form1::AnnonceQuestion()
         phrases.push_back(entree);
         if (const std::u16string rouge = TexteEnRouge(Questions.front()); !serie_.SensDuRouge.empty() && !rouge.empty())
             phrases.push_back(std::u16string(serie_.SensDuRouge) + u" " + rouge);
+        NommeDepart();
         phrases.push_back(Label6.AccessibleName());
     } else {
         phrases = {Label3.Caption()};

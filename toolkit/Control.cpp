@@ -227,6 +227,8 @@ void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
 bool Control::HasFocus() const { return FromWidget(QApplication::focusWidget()) == this; }
 
+std::u16string PressSentence(std::u16string_view purpose) { return detail::PressSentenceMark(purpose); }
+
 void Control::SetAccessibleRole(AccessibleRole role) { role_ = role; }
 
 void Control::SetAccessibleName(std::u16string name)

@@ -126,7 +126,7 @@ orca_expect "^Enregistré\. 1 Somme de deux décimaux, 20\. 2 Tables de multipli
 tobrel_stop_program
 
 orca_launch_heard "Pivra" "^Pivra" "$drill"
-orca_expect "^Relatifs 10, addition à trou\. Exemple\. Indique la valeur du terme manquant de cette somme\. 4 moins 7 égale moins 3\. Le terme manquant, en rouge, est moins 7\. Tu auras 15 secondes pour répondre à chacune des 15 questions de cette série\. Clique ici pour commencer\. Taper C pour une exécution en temps libre" \
+orca_expect "^Relatifs 10, addition à trou\. Exemple\. Indique la valeur du terme manquant de cette somme\. 4 moins 7 égale moins 3\. Le terme manquant, en rouge, est moins 7\. Tu auras 15 secondes pour répondre à chacune des 15 questions de cette série\. Tape Entrée ou la barre d.espace pour commencer\. Taper C pour une exécution en temps libre" \
   "the drill's example, its instruction and its start text are not spoken"
 words_only
 xdotool key --window "$window" c

@@ -67,10 +67,10 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name) {
-            const QString own = QAccessibleWidget::text(t);
+            const QString own = Resolved(QAccessibleWidget::text(t));
             if (!own.isEmpty()) return own;
             const Control* control = Control::FromWidget(widget());
-            return control == nullptr ? QString() : ToQString(control->SpokenText());
+            return control == nullptr ? QString() : Resolved(ToQString(control->SpokenText()));
         }
         // An announcement says all there is to say: the tooltip that a screen reader would
         // read after it is in it already, or not meant for that moment.
@@ -210,7 +210,7 @@ bool TookTheFocusLast(const QWidget* widget) { return widget != nullptr && widge
 
 void Announce(QWidget* widget, const QString& spoken, bool urgent)
 {
-    Platform::Current().Say(widget, spoken, urgent);
+    Platform::Current().Say(widget, Resolved(spoken), urgent);
     widget->setProperty(AnnouncingProperty, true);
     if (widget->accessibleName() != spoken) widget->setAccessibleName(spoken);
     widget->setFocus(Qt::OtherFocusReason);
@@ -227,9 +227,37 @@ void EndAnnouncement(QWidget* widget)
     widget->setAccessibleName(own ? ToQString(SpokenText(control->AccessibleName())) : QString());
 }
 
+bool KeysPressButtons() { return QAccessible::isActive(); }
+
+namespace {
+// Private-use characters around the purpose of a press: never shown, never typed.
+constexpr char16_t PressOpen = u'\uE000';
+constexpr char16_t PressClose = u'\uE001';
+}  // namespace
+
+std::u16string PressSentenceMark(std::u16string_view purpose)
+{
+    return PressOpen + std::u16string(purpose) + PressClose + u".";
+}
+
+QString Resolved(QString name)
+{
+    qsizetype open = 0;
+    while ((open = name.indexOf(QChar(PressOpen), open)) >= 0) {
+        const qsizetype close = name.indexOf(QChar(PressClose), open);
+        if (close < 0) break;
+        const QString purpose = name.mid(open + 1, close - open - 1);
+        const QString how = KeysPressButtons() ? QStringLiteral("Tape Entrée ou la barre d'espace pour ")
+                                               : QStringLiteral("Clique ici pour ");
+        name.replace(open, close - open + 1, how + purpose);
+        open += how.size() + purpose.size();
+    }
+    return name;
+}
+
 bool PressByKey(QWidget* focused, int qtKey)
 {
-    if (focused == nullptr || !QAccessible::isActive()) return false;
+    if (focused == nullptr || !KeysPressButtons()) return false;
     if (qtKey != Qt::Key_Return && qtKey != Qt::Key_Enter && qtKey != Qt::Key_Space) return false;
     Control* control = Control::FromWidget(focused);
     if (control == nullptr || control->Widget() != focused || dynamic_cast<LabelWidget*>(focused) == nullptr) return false;

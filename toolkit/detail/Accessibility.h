@@ -9,7 +9,10 @@
 // said by giving the focus to a control on screen that carries it as its name; the keys
 // still reach the window's handlers first, wherever the focus is.
 
-class QString;
+#include <QString>
+#include <string>
+#include <string_view>
+
 class QWidget;
 
 namespace toolkit::detail {
@@ -42,6 +45,12 @@ void EndAnnouncement(QWidget* widget);
 // reader is active (a pupil who listens reaches it by the focus; one who sees clicks it).
 // True when the key pressed it.
 bool PressByKey(QWidget* focused, int qtKey);
+// Whether Enter and Space press a label that is a button: while a screen reader is active.
+bool KeysPressButtons();
+// A sentence on how to press a button, kept marked in a name until it is read, and the name
+// as it is read then.
+std::u16string PressSentenceMark(std::u16string_view purpose);
+QString Resolved(QString name);
 
 // Whether the widget is on screen when its window is: shown, and inside the window.
 bool OnScreen(const QWidget* widget);
