@@ -8,6 +8,7 @@
 #include "toolkit/SpokenText.h"
 #include "toolkit/detail/Accessibility.h"
 #include "toolkit/detail/QtBridge.h"
+#include "toolkit/detail/Widgets.h"
 
 namespace toolkit {
 
@@ -229,7 +230,12 @@ bool Control::HasFocus() const { return FromWidget(QApplication::focusWidget()) 
 
 std::u16string PressSentence(std::u16string_view purpose) { return detail::PressSentenceMark(purpose); }
 
-void Control::SetAccessibleRole(AccessibleRole role) { role_ = role; }
+void Control::SetAccessibleRole(AccessibleRole role)
+{
+    role_ = role;
+    if (role == AccessibleRole::Button && dynamic_cast<detail::LabelWidget*>(widget_) != nullptr)
+        detail::MakeTabStop(widget_);
+}
 
 void Control::SetAccessibleName(std::u16string name)
 {

@@ -3,8 +3,10 @@
 # What a pupil who only listens hears from the real Orca, in French, under a window manager:
 # Tobrel5's menu and a move in it, a question of activity 1 with digits typed and rubbed out,
 # a key Orca keeps (never the program's), the wrong answer with the good one and its
-# correction, the instruction that follows, the next question and its correction asked by End; the teacher's panel; a drill's example and its first two questions. Read
-# from what Debian's own speech-dispatcher set-up gives its voice, which makes no sound.
+# correction, the instruction that follows, the next question and its correction asked by End;
+# the teacher's panel and its list; the size panel by the keyboard; a drill's example and its
+# first two questions. Read from what Debian's own speech-dispatcher set-up gives its voice,
+# which makes no sound.
 # Usage: orca_speaks.sh TOBREL5 PIVRA5_10
 set -uo pipefail
 tobrel=$1
@@ -110,19 +112,58 @@ words_only
 orca_expect "^Valeurs par défaut\. 1 Somme de deux décimaux, 10\." "the button Par défaut is not confirmed"
 /usr/bin/python3 "$ORCA_HERE/../e2e/atspi_texts.py" Tobrel5 --press "Modifier" || fail "the panel has no button Modifier"
 orca_expect "^Modification, choisis l'activité dans la liste, puis écris sa nouvelle valeur" "the button Modifier is not confirmed"
-# Tab goes to the list of activities; Down chooses the first, and the value box says it.
+# Tab goes to the list of activities; Down opens it, each entry is named by the activity it
+# sets as the arrows reach it, Enter chooses one, and the value box says it.
 for _ in 1 2 3 4 5 6; do
   xdotool key --window "$window" Tab
   orca_wait_spoken 10 "^Activité liste déroulante" && break
 done
 [[ "$heard" == Activité* ]] || fail "Tab does not reach the list of activities"
-xdotool key --window "$window" Down
+panel_start=$ORCA_MARK
+# The open list is a window of its own, which has the keyboard: the keys go where the focus is.
+xdotool key Down
+orca_expect "^1 Somme de deux décimaux\.?$" "Down in the list does not say its first activity"
+xdotool key Down
+orca_expect "^2 Tables de multiplication\.?$" "Down in the list does not say the next activity"
+xdotool key Up
+orca_expect "^1 Somme de deux décimaux\.?$" "Up in the list does not say the activity"
+xdotool key Return
 orca_expect "^1 Somme de deux décimaux, valeur 10, nouvelle valeur entre 8 et 40" \
   "the value box does not say the activity, its value and its limits"
 xdotool key --window "$window" BackSpace BackSpace 2 0
 orca_expect "^0$" "the digit typed in the value box is not echoed"
 xdotool key --window "$window" Return
 orca_expect "^Enregistré\. 1 Somme de deux décimaux, 20\. 2 Tables de multiplication, 10\." "OK is not confirmed with the new value"
+# Nothing said of a selection, nor the brackets of the entries shown « Activité (1) ».
+clutter=$(orca_spoken | tail -n +"$((panel_start + 1))" | head -n "$((ORCA_MARK - panel_start))" |
+  grep -E "sélectionné|parenthèse|Activité \(")
+[ -z "$clutter" ] || fail "the panel says: $clutter"
+tobrel_stop_program
+
+# The size panel by the keyboard: Tab reaches its link, Enter opens it and says the size and
+# the shape, Tab goes from choice to choice, Enter chooses and confirms, Escape closes it.
+orca_launch_heard "Tobrel 5e" "^Tobrel 5e" "$tobrel"
+orca_expect "^1 Somme de deux nombres décimaux" "the menu is not spoken"
+for _ in 1 2 3 4; do
+  xdotool key --window "$window" Tab
+  orca_wait_spoken 10 "^Options, taille de la fenêtre" && break
+done
+[[ "$heard" == Options* ]] || fail "Tab does not reach the size panel's link"
+width_before=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
+xdotool key --window "$window" Return
+orca_expect "^Taille de la fenêtre, 100 pour cent\. Format, Ecran\. Tape Tab" "the size panel does not say the size and how to choose"
+xdotool key --window "$window" Tab
+orca_expect "^Taille 100 pour cent" "Tab does not reach the first size"
+xdotool key --window "$window" Tab
+orca_expect "^Taille 90 pour cent" "Tab does not reach the next size"
+xdotool key --window "$window" Return
+orca_expect "^Taille de la fenêtre, 90 pour cent\.?$" "the size chosen is not confirmed"
+tobrel_wait_for "the window at 90 %" 20 bash -c \
+  "[ \"\$(xdotool getwindowgeometry --shell $window | sed -n 's/^WIDTH=//p')\" -lt $width_before ]" ||
+  fail "the size chosen by the keyboard does not resize the window"
+xdotool key --window "$window" Escape
+orca_expect "^Choisis une activité ou tape Echap pour quitter" "Escape does not close the size panel back to the menu"
+tobrel_check_running || fail "Escape in the size panel ended the program"
 tobrel_stop_program
 
 orca_launch_heard "Pivra" "^Pivra" "$drill"

@@ -3,11 +3,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <string>
 
+#include "toolkit/ComboBox.h"
 #include "toolkit/Control.h"
 #include "toolkit/DrawingBox.h"
 #include "toolkit/Label.h"
@@ -119,8 +121,32 @@ private:
     std::function<QString()> shown_;
 };
 
+// A fixed list, closed, is read by the entry chosen, in the words the program gave it
+// ("(2) Tables de multiplication" for the entry shown "Activité (2)"), or by its own name
+// before any choice. On Linux Qt's own names a list by the text it shows.
+class FixedList final : public QAccessibleWidget {
+public:
+    explicit FixedList(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* combo = static_cast<const QComboBox*>(widget());
+        if ((t == QAccessible::Name || t == QAccessible::Value) && combo->currentIndex() >= 0) {
+            const QString said = combo->itemData(combo->currentIndex(), Qt::AccessibleTextRole).toString();
+            return said.isEmpty() ? combo->currentText() : said;
+        }
+        if (t == QAccessible::Value) return {};
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* Describe(const QString&, QObject* object)
 {
+    if (auto* combo = qobject_cast<QComboBox*>(object)) {
+        const auto* list = dynamic_cast<const ComboBox*>(Control::FromWidget(combo));
+        if (list != nullptr && list->Widget() == combo && list->IsFixedList()) return new FixedList(combo);
+        return nullptr;
+    }
     if (auto* label = dynamic_cast<LabelWidget*>(object)) {
         return new ReadOnlyText(label, QAccessible::StaticText, [label] {
             return label->label == nullptr ? QString() : ToQString(label->label->ShownText()).replace(u'\r', u'\n');
@@ -192,6 +218,16 @@ void KeepOutOfFocusChain(QWidget* widget, bool out)
     } else if (!out && kept.isValid()) {
         widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(kept.toInt()));
         widget->setProperty(KeptPolicyProperty, QVariant());
+    }
+}
+
+void MakeTabStop(QWidget* widget)
+{
+    // Out of sight, the policy comes back when the widget does.
+    if (widget->property(KeptPolicyProperty).isValid()) {
+        widget->setProperty(KeptPolicyProperty, static_cast<int>(Qt::TabFocus));
+    } else {
+        widget->setFocusPolicy(Qt::TabFocus);
     }
 }
 

@@ -27,6 +27,9 @@ void NotifyTextChanged(QWidget* widget);
 
 // A widget out of sight is taken out of the keyboard's focus chain, and put back in it.
 void KeepOutOfFocusChain(QWidget* widget, bool out);
+// Tab reaches a label that is a button, as it reaches a push button: a user who listens goes
+// there by the keyboard (Enter or Space then press it).
+void MakeTabStop(QWidget* widget);
 
 // Keeps which widget took the keyboard focus last (`now`, when not null). A screen reader
 // speaks a widget that takes the focus only when it is not that one.
