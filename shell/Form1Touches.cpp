@@ -41,8 +41,9 @@ void Form1::ToucheRelachee(const KeyEvent& touche)
         if (code == toolkit::vk::Escape) FermePanneauNbq();
         return;
     }
-    // The size panel reached by the keyboard: Escape closes it, and leaves the program running.
-    if (PictZoom.IsShown() && code == toolkit::vk::Escape && FocusDansLesTailles()) {
+    // The size panel reached by a pupil who listens: Escape closes it, and leaves the program
+    // running.
+    if (PictZoom.IsShown() && code == toolkit::vk::Escape && FocusDansLesTailles() && toolkit::ScreenReaderActive()) {
         PictZoom.Hide();
         AnnonceMenu(0);
         return;

@@ -230,6 +230,8 @@ bool Control::HasFocus() const { return FromWidget(QApplication::focusWidget()) 
 
 std::u16string PressSentence(std::u16string_view purpose) { return detail::PressSentenceMark(purpose); }
 
+bool ScreenReaderActive() { return detail::KeysPressButtons(); }
+
 void Control::SetAccessibleRole(AccessibleRole role)
 {
     role_ = role;

@@ -25,6 +25,9 @@ enum class AccessibleRole { Automatic, List, ListItem, Button };
 // click otherwise, as it is when the name is read (a screen reader may start listening after
 // the name was given).
 std::u16string PressSentence(std::u16string_view purpose);
+// Whether a screen reader is active, for which Enter and Space press such a control and
+// Tab reaches it: a user who listens goes by the keyboard where others click.
+bool ScreenReaderActive();
 namespace detail {
 class EventHook;
 }

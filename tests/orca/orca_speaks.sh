@@ -4,7 +4,8 @@
 # Tobrel5's menu and a move in it, a question of activity 1 with digits typed and rubbed out,
 # a key Orca keeps (never the program's), the wrong answer with the good one and its
 # correction, the instruction that follows, the next question and its correction asked by End;
-# the teacher's panel and its list; the size panel by the keyboard; a drill's example and its
+# the corrections of activities 6 and 8 as a teacher reads them; the teacher's panel and its
+# list; the size panel by the keyboard; a drill's example and its
 # first two questions. Read from what Debian's own speech-dispatcher set-up gives its voice,
 # which makes no sound.
 # Usage: orca_speaks.sh TOBREL5 PIVRA5_10
@@ -99,6 +100,31 @@ xdotool key --window "$window" End
 orca_expect "^Tu as demandé le corrigé par la touche Fin\. " "the correction asked by End is not spoken"
 between=$(orca_spoken | head -n "$((ORCA_MARK - 1))" | tail -n +"$((before + 1))")
 [ -z "$between" ] || fail "before the correction asked by End, Orca says: $between"
+tobrel_stop_program
+
+# Corrections as a teacher reads them aloud: activity 6's steps each a sentence; activity 8's
+# drawing described where the correction points to it, not the pointer.
+orca_launch_heard "Tobrel 5e" "^Tobrel 5e" "$tobrel"
+orca_expect "^1 Somme de deux nombres décimaux" "the menu is not spoken"
+xdotool key --window "$window" 6
+orca_expect "^Exemple\. 7 fois 628 égale\. .* on retient [0-9]+\. on calcule " "activity 6's example does not pause between its steps"
+xdotool key --window "$window" space
+orca_expect "^Calcule ce produit en ligne" "activity 6's first question is not spoken"
+xdotool key --window "$window" End
+orca_expect "^Tu as demandé le corrigé par la touche Fin\. " "activity 6's correction is not spoken"
+grep -qE "tu retiens [0-9]+\. tu calcules .* tu retiens [0-9]+\. tu calcules .* devant [0-9]+\. et tu trouves" <<<"$heard" ||
+  fail "activity 6's steps run together: $heard"
+words_only
+tobrel_stop_program
+orca_launch_heard "Tobrel 5e" "^Tobrel 5e" "$tobrel"
+orca_expect "^1 Somme de deux nombres décimaux" "the menu is not spoken"
+xdotool key --window "$window" 8
+orca_expect "^Calcule la somme de ces deux nombres relatifs" "activity 8's question is not spoken"
+xdotool key --window "$window" End
+orca_expect "^Tu as demandé le corrigé par la touche Fin\. " "activity 8's correction is not spoken"
+grep -qE "l'ascenseur[,.] Sur le dessin, l'ascenseur part de 0 et (monte|descend) de " <<<"$heard" ||
+  fail "activity 8's drawing is not described where the correction points to it: $heard"
+! grep -q "Observe le dessin" <<<"$heard" || fail "activity 8 says a pointer to a drawing the pupil does not see: $heard"
 tobrel_stop_program
 
 # The teacher's panel: its title and every value on opening, then what each button did.

@@ -123,7 +123,7 @@ TEST_F(Annonces, ThePraiseIsSpokenWhenItAppears)
 
 namespace {
 
-TEST_F(Annonces, TheSizePanelSaysItsSizeAndItsChoicesAreButtonsEscapeFromItKeepsTheProgram)
+TEST_F(Annonces, TheSizePanelSaysItsSizeAndItsChoicesAreButtons)
 {
     ASSERT_TRUE(actif);
     const Entendu lien = [&] {
@@ -144,11 +144,9 @@ TEST_F(Annonces, TheSizePanelSaysItsSizeAndItsChoicesAreButtonsEscapeFromItKeeps
         EXPECT_EQ(Focus().role, QAccessible::Button) << nom;
         EXPECT_EQ(Focus().nom, std::string(nom));
     }
-    // Escape from the panel closes it; on the menu, as ever, it ends the program.
-    Tape(Touche(vk::Escape));
-    EXPECT_FALSE(F.PictZoom.IsShown());
-    EXPECT_FALSE(F.HasEnded());
-    EXPECT_EQ(Focus().controle, &F.EtiMenu[0]);
+    // Without a screen reader Escape on the menu ends the program, the panel open or not
+    // (with one, it closes the panel: the end-to-end test with Orca plays it).
+    ASSERT_FALSE(QAccessible::isActive());
     Tape(Touche(vk::Escape));
     EXPECT_TRUE(F.HasEnded());
 }
