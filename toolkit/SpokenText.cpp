@@ -116,20 +116,22 @@ bool IsOperator(char16_t c)
     return c == u'+' || IsMinusSign(c) || c == u'\u00D7' || c == u'\u00F7' || c == u':' || c == u'/';
 }
 
-// "15 : 5": two numbers or more and the signs between them, nothing else.
+// "15 : 5": two numbers or more and the signs between them, nothing else; not a relative
+// number alone ("– 4"), whose sign stands before any number.
 bool IsCalculation(View inside)
 {
-    bool sign = false, digit = false;
+    bool number = false, between = false, after = false;
     for (const char16_t c : inside) {
         if (IsDigit(c)) {
-            digit = true;
+            number = true;
+            after = between;
         } else if (IsOperator(c)) {
-            sign = true;
+            between = between || number;
         } else if (c != u',' && !IsSpace(c)) {
             return false;
         }
     }
-    return sign && digit;
+    return after;
 }
 
 // Where a number written from `i` on (after blanks) ends; `i` itself when none is.

@@ -64,6 +64,7 @@ const Cas Table[] = {
     {u"9 divisé par ( 2 × 9 )", u"9 divisé par parenthèse ouvrante 2 fois 9 parenthèse fermante"},
     {u"2 × ( 3 + 4 ) = 14", u"2 fois parenthèse ouvrante 3 plus 4 parenthèse fermante égale 14"},
     {u"A = ( 3 + 4 ) = 7", u"A égale parenthèse ouvrante 3 plus 4 parenthèse fermante égale 7"},
+    {u"la somme ( – 4 ) = – 4", u"la somme moins 4 égale moins 4"},
     {u"(1) Somme de deux nombres décimaux", u"1 Somme de deux nombres décimaux"},
     {u"Calcule ce produit\r(donc en commençant par le chiffre des unités)",
      u"Calcule ce produit\ndonc en commençant par le chiffre des unités"},
