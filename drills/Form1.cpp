@@ -16,6 +16,9 @@ namespace Pivra {
 namespace {
 
 constexpr toolkit::Rgb FondFenetre{200, 204, 255};
+// The start line's end, after the time and the number of questions: shown before « Clique ici
+// pour commencer. », said before the way the pupil presses it.
+constexpr std::u16string_view FinDeLaLigneDeDepart = u"de cette série.";
 constexpr toolkit::Rgb CouleurLogo{149, 157, 255};
 constexpr toolkit::Rgb Marine{0, 0, 128};
 constexpr toolkit::Rgb BleuFonce{0, 0, 192};
@@ -83,7 +86,7 @@ Form1::Form1(toolkit::Clock& horloge, const Serie& serie)
         });
 
     PrepareEtiquette(Label5, serie.LigneDepart, Marine);
-    PrepareEtiquette(Label6, u"de cette série. Clique ici pour commencer.", Marine);
+    PrepareEtiquette(Label6, std::u16string(FinDeLaLigneDeDepart) + u" Clique ici pour commencer.", Marine);
     Label5.OnClick([this] { ClicDepart(); });
     Label6.OnClick([this] { ClicDepart(); });
     // The start text is a button that starts the timed run; its name is the whole text, with
@@ -203,14 +206,17 @@ void Form1::PourAfficherQuestion(int Num)
     DessineEntree(Picture1, Questions.at(static_cast<std::size_t>(Num)), Label3.FontSize() * serie_.FacteurPolice);
 }
 
+// The start text as a pupil who listens hears it: the caption's first sentence, then how to
+// press it, which the caption says to one who sees it (« Clique ici »).
+void Form1::NommeDepart()
+{
+    Label6.SetAccessibleName(Label5.Caption() + u" " + std::u16string(FinDeLaLigneDeDepart) + u" " +
+                             toolkit::PressSentence(u"commencer"));
+}
+
 // What a pupil who listens hears of the entry on show: the example with the series' title, its
 // instruction, the start text and the key of the untimed run; a question with its heading
 // and instruction; the end mark; each with the hint of the key that goes on.
-void Form1::NommeDepart()
-{
-    Label6.SetAccessibleName(Label5.Caption() + u" de cette série. " + toolkit::PressSentence(u"commencer"));
-}
-
 void Form1::AnnonceQuestion()
 {
     const std::u16string entree = TexteMesure(Questions.at(static_cast<std::size_t>(NumQuestion)));
@@ -221,7 +227,6 @@ void Form1::AnnonceQuestion()
         phrases.push_back(entree);
         if (const std::u16string rouge = TexteEnRouge(Questions.front()); !serie_.SensDuRouge.empty() && !rouge.empty())
             phrases.push_back(std::u16string(serie_.SensDuRouge) + u" " + rouge);
-        NommeDepart();
         phrases.push_back(Label6.AccessibleName());
     } else {
         phrases = {Label3.Caption()};
