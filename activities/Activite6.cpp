@@ -79,6 +79,9 @@ void EcritCalculEnLigne(Form1& F, const Redaction& mots, std::u16string_view ouv
     texte(sp + u"et " + std::u16string(mots.retient));
     en(Retenue, retenue1);
     C.PrintLine();
+    // Each step is a sentence of its own for a listener, though the next begins in small
+    // letters.
+    C.EndSentence();
 
     // The tens, with the carry of the units.
     const int s = t * f + c1;
@@ -92,6 +95,7 @@ void EcritCalculEnLigne(Form1& F, const Redaction& mots, std::u16string_view ouv
     texte(u" et " + std::u16string(mots.retient) + u" ");
     en(Retenue, EntierSansBlanc(c2));
     C.PrintLine();
+    C.EndSentence();
 
     // The hundreds, with the carry of the tens: what they give is written whole in front.
     texte(u"   " + std::u16string(mots.calcule) + EntierAvecBlanc(f) + u" × " + EntierSansBlanc(h) + u" +");
@@ -101,11 +105,13 @@ void EcritCalculEnLigne(Form1& F, const Redaction& mots, std::u16string_view ouv
     texte(u" devant ");
     en(ChiffreEcrit, deuxDerniers);
     C.PrintLine();
+    C.EndSentence();
 
     texte(u"   et " + std::u16string(mots.trouve) + u" ainsi que " + facteur + u" " + F.Nb[1].Caption() + u" " +
           nombre + u" = ");
     en(ChiffreEcrit, produit);
     C.PrintLine();
+    C.EndSentence();
     C.SetForeColor(Couleur::TexteCorrection);
 }
 

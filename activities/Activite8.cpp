@@ -116,6 +116,8 @@ void Activite8::EcritCorrection(Form1& F)
     C.Print(Q);
     C.PrintLine(u"  tu peux aussi utiliser “l'ascenseur” :");
     C.PrintLine(u"               Observe le dessin ci-contre.");
+    // A listener hears the drawing described where the line points to it.
+    C.PointsTo(F.Dessin);
 
     // The two terms are read back from the question as the pupil sees it.
     const bool negatif = !premier.empty() && premier.front() == Moins.front();

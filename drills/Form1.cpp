@@ -16,6 +16,9 @@ namespace Pivra {
 namespace {
 
 constexpr toolkit::Rgb FondFenetre{200, 204, 255};
+// The start line's end, after the time and the number of questions: shown before « Clique ici
+// pour commencer. », said before the way the pupil presses it.
+constexpr std::u16string_view FinDeLaLigneDeDepart = u"de cette série.";
 constexpr toolkit::Rgb CouleurLogo{149, 157, 255};
 constexpr toolkit::Rgb Marine{0, 0, 128};
 constexpr toolkit::Rgb BleuFonce{0, 0, 192};
@@ -83,12 +86,13 @@ Form1::Form1(toolkit::Clock& horloge, const Serie& serie)
         });
 
     PrepareEtiquette(Label5, serie.LigneDepart, Marine);
-    PrepareEtiquette(Label6, u"de cette série. Clique ici pour commencer.", Marine);
+    PrepareEtiquette(Label6, std::u16string(FinDeLaLigneDeDepart) + u" Clique ici pour commencer.", Marine);
     Label5.OnClick([this] { ClicDepart(); });
     Label6.OnClick([this] { ClicDepart(); });
-    // The start text is a button that starts the timed run; its name is the whole text.
+    // The start text is a button that starts the timed run; its name is the whole text, with
+    // the way to press it that the pupil has.
     Label6.SetAccessibleRole(toolkit::AccessibleRole::Button);
-    Label6.SetAccessibleName(Label5.Caption() + u" " + Label6.Caption());
+    NommeDepart();
 
     Barre.SetBorder(true);
     Barre.SetBackColor(Vert);
@@ -200,6 +204,14 @@ void Form1::Dispose()
 void Form1::PourAfficherQuestion(int Num)
 {
     DessineEntree(Picture1, Questions.at(static_cast<std::size_t>(Num)), Label3.FontSize() * serie_.FacteurPolice);
+}
+
+// The start text as a pupil who listens hears it: the caption's first sentence, then how to
+// press it, which the caption says to one who sees it (« Clique ici »).
+void Form1::NommeDepart()
+{
+    Label6.SetAccessibleName(Label5.Caption() + u" " + std::u16string(FinDeLaLigneDeDepart) + u" " +
+                             toolkit::PressSentence(u"commencer"));
 }
 
 // What a pupil who listens hears of the entry on show: the example with the series' title, its

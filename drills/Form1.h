@@ -66,6 +66,8 @@ private:
     void Dispose();
     void AfficheTitreQuestion(int numero);
     void AnnonceQuestion();
+    // Names the start text for a pupil who listens.
+    void NommeDepart();
 
     const Serie& serie_;
     // The outer and inner sizes the window was last laid out for: a resize that brings the

@@ -101,6 +101,9 @@ void Form1::ConstruitControles()
     Options.SetTransparent(false);
     Options.SetBackColor(Couleur::Bandeau);
     Options.OnClick([this] { ClicOptions(); });
+    // A pupil who listens reaches the size panel by Tab and opens it by the keyboard.
+    Options.SetAccessibleRole(toolkit::AccessibleRole::Button);
+    Options.SetAccessibleName(u"Options, taille de la fenêtre");
     const std::u16string captionsRapide[3] = {u" » ", u" « ", u"Rapidité : 5" + std::u16string(DeuxEspacesInsecables)};
     const std::u16string bullesRapide[3] = {u"Clique ici pour avoir à répondre plus vite",
                                             u"Clique ici pour avoir plus de temps pour répondre",
@@ -203,12 +206,20 @@ void Form1::ConstruitControles()
         l.Move(c.gauche, c.haut);
         l.OnClick([this, i = c.index, clic] {
             if (miseEnPage_) (miseEnPage_.get()->*clic)(*this, i);
+            if (i != 0) AnnonceChoixDeTaille(clic == &MiseEnPage::ClicZoom, i);
         });
     };
     for (const ChoixDeTaille& c : ChoixZoom)
         choix(LblZoom[static_cast<std::size_t>(c.index)], c, &MiseEnPage::ClicZoom);
     for (const ChoixDeTaille& c : ChoixForme)
         choix(LblForme[static_cast<std::size_t>(c.index)], c, &MiseEnPage::ClicForme);
+    // Each choice is a button for a pupil who listens, who hears the size or the shape chosen.
+    const auto bouton = [](toolkit::Label& l, std::u16string_view nom) {
+        l.SetAccessibleRole(toolkit::AccessibleRole::Button);
+        l.SetAccessibleName(std::u16string(nom) + l.Caption());
+    };
+    for (int i = 1; i <= 10; ++i) bouton(LblZoom[static_cast<std::size_t>(i)], u"Taille ");
+    for (int i = 1; i <= 3; ++i) bouton(LblForme[static_cast<std::size_t>(i)], u"Format ");
 
     PictLogo.SetBackColor(Couleur::Fond);
     PictLogo.SetForeColor(Couleur::Surbrillance);
@@ -444,6 +455,47 @@ void Form1::ClicOptions()
         panneauDeTailleAjuste_ = true;
     }
     PictZoom.Show();
+    AnnonceTailles({u"Taille de la fenêtre : " + TailleCourante(), u"Format : " + FormatCourant(),
+                    u"Tape Tab pour aller d'un choix à l'autre, Entrée pour choisir, Echap pour fermer"});
+}
+
+std::u16string Form1::TailleCourante() const
+{
+    for (int i = 1; i <= 10; ++i) {
+        const toolkit::Label& l = LblZoom[static_cast<std::size_t>(i)];
+        if (ValeurEntiere(l.Caption()) == nearest(Taille * 100)) return l.Caption();
+    }
+    return u"";
+}
+
+std::u16string Form1::FormatCourant() const
+{
+    return Format >= 1 && Format <= 3 ? LblForme[static_cast<std::size_t>(Format)].Caption() : u"";
+}
+
+// The size panel for a pupil who listens: on its titles, the focus going from one to the
+// other so that each announcement is heard; on the link when the panel went away.
+void Form1::AnnonceTailles(const std::vector<std::u16string>& phrases)
+{
+    Announce({&LblZoom[0], &LblForme[0], &Options}, phrases);
+}
+
+// After a choice in the size panel: the size or the shape the window now has.
+void Form1::AnnonceChoixDeTaille(bool zoom, int index)
+{
+    const std::u16string choisi = zoom ? LblZoom[static_cast<std::size_t>(index)].Caption()
+                                       : LblForme[static_cast<std::size_t>(index)].Caption();
+    if (zoom ? TailleCourante() != choisi : FormatCourant() != choisi) return;
+    AnnonceTailles({(zoom ? u"Taille de la fenêtre : " : u"Format : ") + choisi});
+}
+
+bool Form1::FocusDansLesTailles() const
+{
+    for (std::size_t i = 0; i < 11; ++i)
+        if (LblZoom[i].HasFocus()) return true;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (LblForme[i].HasFocus()) return true;
+    return false;
 }
 
 bool Form1::CleLibre(int cle) const { return cle >= 0 && cle < 100 && Historique[static_cast<std::size_t>(cle)] == 0; }

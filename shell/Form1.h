@@ -75,6 +75,11 @@ public:
     void ClicEntreeReponse();
     void ClicRapide(int Index);
     void ClicOptions();
+    std::u16string TailleCourante() const;
+    std::u16string FormatCourant() const;
+    void AnnonceTailles(const std::vector<std::u16string>& phrases);
+    void AnnonceChoixDeTaille(bool zoom, int index);
+    bool FocusDansLesTailles() const;
     void ToucheRelachee(const toolkit::KeyEvent& touche);
     void TopHorloge();
     void DeplacementSouris(float x, float y);

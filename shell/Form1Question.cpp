@@ -112,7 +112,7 @@ void Form1::MontreExemple()
     Label2.SetCaption(u"Tape la barre d'espace pour commencer");
     Label2.Show();
     Vu.Show();
-    Announce(Commentaire, {Nb[5].Caption(), QuestionLue(false), Commentaire.ShownText(), Label2.Caption()});
+    Announce(Commentaire, {Nb[5].Caption(), QuestionLue(false), Commentaire.ReadText(), Label2.Caption()});
 }
 
 void Form1::VerifieReponse()
@@ -252,9 +252,11 @@ void Form1::MauvaiseReponse()
     Commentaire.SetKeptDrawing(false);
     Commentaire.Show();
     // The verdict, the good answer and the correction are read together as they appear.
-    std::vector<std::u16string> phrases{Faux.Caption(), BonneReponse.Caption(), Commentaire.ShownText()};
-    // A drawing of the correction is said after it, in the words the activity gave it.
-    if (Dessin.IsShown() && !Dessin.AccessibleName().empty()) phrases.push_back(Dessin.AccessibleName());
+    std::vector<std::u16string> phrases{Faux.Caption(), BonneReponse.Caption(), Commentaire.ReadText()};
+    // A drawing of the correction is said after it, in the words the activity gave it, unless
+    // the correction reads it in its place.
+    if (Dessin.IsShown() && !Dessin.AccessibleName().empty() && !Commentaire.ReadsInPlace(Dessin))
+        phrases.push_back(Dessin.AccessibleName());
     Announce(Faux, phrases, Urgency::Urgent);
     Repaint();
 

@@ -49,6 +49,13 @@ void Form1::ToucheRelachee(const KeyEvent& touche)
         if (code == toolkit::vk::Escape) FermePanneauNbq();
         return;
     }
+    // The size panel reached by a pupil who listens: Escape closes it, and leaves the program
+    // running.
+    if (PictZoom.IsShown() && code == toolkit::vk::Escape && FocusDansLesTailles() && toolkit::ScreenReaderActive()) {
+        PictZoom.Hide();
+        AnnonceMenu(0);
+        return;
+    }
     if (Nb[5].Caption() == u"Exemple" && Activite == 5 && code == toolkit::vk::Space) {
         Nb[5].SetCaption(u"");
         Nb[5].Hide();

@@ -2,18 +2,53 @@
 #include "toolkit/ComboBox.h"
 
 #include <QComboBox>
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QLineEdit>
 
 #include "toolkit/SpokenText.h"
+#include "toolkit/detail/Accessibility.h"
 #include "toolkit/detail/QtBridge.h"
 
 namespace toolkit {
 
 namespace {
+
+// A fixed list closed changes its entry with the arrows, each change a choice. A user who
+// listens hears nothing of it but the choice's effects (the click may send the focus on):
+// while a screen reader is active the arrows open the list instead, where each entry is
+// spoken as the arrows reach it and Enter chooses one.
+class KeyedCombo final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+        if (arrow && !isEditable() && detail::KeysPressButtons() && event->modifiers() == Qt::NoModifier) {
+            showPopup();
+            // The entry the open list stands on is said once the list has the focus: its
+            // first move, as it opens, comes before, and a screen reader passes it over.
+            QAbstractItemView* list = view();
+            QTimer::singleShot(0, list, [list] {
+                QModelIndex current = list->currentIndex();
+                if (!current.isValid()) current = list->model()->index(0, 0);
+                list->setCurrentIndex(QModelIndex());
+                list->setCurrentIndex(current);
+            });
+            return;
+        }
+        QComboBox::keyPressEvent(event);
+    }
+};
+
 QComboBox* Combo(QWidget* widget) { return static_cast<QComboBox*>(widget); }
+
 }  // namespace
 
-ComboBox::ComboBox(Container& parent) : Control(parent, new QComboBox(parent.HostWidget()))
+ComboBox::ComboBox(Container& parent) : Control(parent, new KeyedCombo(parent.HostWidget()))
 {
     QComboBox* combo = Combo(Widget());
     combo->setEditable(true);

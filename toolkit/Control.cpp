@@ -8,6 +8,7 @@
 #include "toolkit/SpokenText.h"
 #include "toolkit/detail/Accessibility.h"
 #include "toolkit/detail/QtBridge.h"
+#include "toolkit/detail/Widgets.h"
 
 namespace toolkit {
 
@@ -227,7 +228,16 @@ void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
 bool Control::HasFocus() const { return FromWidget(QApplication::focusWidget()) == this; }
 
-void Control::SetAccessibleRole(AccessibleRole role) { role_ = role; }
+std::u16string PressSentence(std::u16string_view purpose) { return detail::PressSentenceMark(purpose); }
+
+bool ScreenReaderActive() { return detail::KeysPressButtons(); }
+
+void Control::SetAccessibleRole(AccessibleRole role)
+{
+    role_ = role;
+    if (role == AccessibleRole::Button && dynamic_cast<detail::LabelWidget*>(widget_) != nullptr)
+        detail::MakeTabStop(widget_);
+}
 
 void Control::SetAccessibleName(std::u16string name)
 {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "toolkit/Units.h"
 
@@ -17,6 +18,16 @@ class Control;
 // What a control is to assistive technology when its kind does not say it: the menu of a
 // program is a list of items, a text that starts something when clicked is a button.
 enum class AccessibleRole { Automatic, List, ListItem, Button };
+
+// The sentence that tells a user how to press a control that is a button, then what the press
+// does (`purpose`, "commencer"), for its accessible name or an announcement: the keys that
+// press it while a screen reader is active (a user who listens reaches it by the focus), a
+// click otherwise, as it is when the name is read (a screen reader may start listening after
+// the name was given).
+std::u16string PressSentence(std::u16string_view purpose);
+// Whether a screen reader is active, for which Enter and Space press such a control and
+// Tab reaches it: a user who listens goes by the keyboard where others click.
+bool ScreenReaderActive();
 namespace detail {
 class EventHook;
 }

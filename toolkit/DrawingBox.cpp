@@ -178,6 +178,8 @@ void DrawingBox::SetBackColor(Rgb colour)
     picture_->outlines.clear();
     runs_.clear();
     lines_.clear();
+    sentenceEnds_.clear();
+    pointers_.clear();
     line_ = 0;
     Widget()->update();
 }
@@ -292,6 +294,8 @@ void DrawingBox::Clear()
     picture_->outlines.clear();
     runs_.clear();
     lines_.clear();
+    sentenceEnds_.clear();
+    pointers_.clear();
     line_ = 0;
     currentX_ = 0;
     currentY_ = 0;
@@ -364,6 +368,58 @@ std::u16string DrawingBox::ShownText() const
     for (const std::u16string& line : PrintedLines()) {
         if (!text.empty()) text += u'\n';
         text += line;
+    }
+    return text;
+}
+
+namespace {
+
+// The line printed last: the one before the position, once a line was ended.
+int LastLine(int line, const std::vector<DrawingBox::PrintedRun>& runs)
+{
+    int last = line - 1;
+    for (const DrawingBox::PrintedRun& run : runs) last = std::max(last, run.line);
+    return last;
+}
+
+bool EndsWithStop(std::u16string_view line)
+{
+    while (!line.empty() && (line.back() == u' ' || line.back() == u'\u00A0')) line.remove_suffix(1);
+    return !line.empty() && std::u16string_view(u".!?:;,").find(line.back()) != std::u16string_view::npos;
+}
+
+}  // namespace
+
+void DrawingBox::EndSentence()
+{
+    if (const int last = LastLine(line_, runs_); last >= 0) sentenceEnds_.push_back(last);
+}
+
+void DrawingBox::PointsTo(const Control& described)
+{
+    if (const int last = LastLine(line_, runs_); last >= 0) pointers_.emplace_back(last, &described);
+}
+
+bool DrawingBox::ReadsInPlace(const Control& described) const
+{
+    return std::any_of(pointers_.begin(), pointers_.end(), [&](const auto& p) {
+        return p.second == &described && !described.AccessibleName().empty();
+    });
+}
+
+std::u16string DrawingBox::ReadText() const
+{
+    const std::vector<std::u16string> lines = PrintedLines();
+    std::u16string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int line = static_cast<int>(i);
+        std::u16string read = lines[i];
+        for (const auto& [at, described] : pointers_)
+            if (at == line && !described->AccessibleName().empty()) read = described->AccessibleName();
+        if (std::find(sentenceEnds_.begin(), sentenceEnds_.end(), line) != sentenceEnds_.end() && !EndsWithStop(read))
+            read += u'.';
+        if (i > 0) text += u'\n';
+        text += read;
     }
     return text;
 }

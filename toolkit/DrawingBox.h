@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "toolkit/Control.h"
@@ -86,6 +87,18 @@ public:
     // The printed lines, one under the other.
     std::u16string ShownText() const override;
 
+    // What the printed lines mean to a user who listens, where the screen alone does not say
+    // it; what is shown stays as it is. The line printed last ends a sentence (a step of a
+    // calculation), though the next goes on in small letters; or it points to a control
+    // (« Observe le dessin ci-contre »), whose accessible name, its description, is read in
+    // its place.
+    void EndSentence();
+    void PointsTo(const Control& described);
+    // Whether a line points to that control, which is then read in the lines.
+    bool ReadsInPlace(const Control& described) const;
+    // The printed lines as they are read, one under the other, for an announcement.
+    std::u16string ReadText() const;
+
     // The lines drawn since the last clear, so that tests read a picture's geometry.
     struct DrawnLine {
         float x1, y1, x2, y2;
@@ -124,6 +137,8 @@ private:
     int line_ = 0;
     std::vector<PrintedRun> runs_;
     std::vector<DrawnLine> lines_;
+    std::vector<int> sentenceEnds_;
+    std::vector<std::pair<int, const Control*>> pointers_;
 };
 
 }  // namespace toolkit

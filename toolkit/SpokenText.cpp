@@ -111,6 +111,40 @@ bool EndsWithDecimalComma(View said)
     return said.size() >= comma.size() && said.substr(said.size() - comma.size()) == comma;
 }
 
+bool IsOperator(char16_t c)
+{
+    return c == u'+' || IsMinusSign(c) || c == u'\u00D7' || c == u'\u00F7' || c == u':' || c == u'/';
+}
+
+// "15 : 5": two numbers or more and the signs between them, nothing else; not a relative
+// number alone ("– 4"), whose sign stands before any number.
+bool IsCalculation(View inside)
+{
+    bool number = false, between = false, after = false;
+    for (const char16_t c : inside) {
+        if (IsDigit(c)) {
+            number = true;
+            after = between;
+        } else if (IsOperator(c)) {
+            between = between || number;
+        } else if (c != u',' && !IsSpace(c)) {
+            return false;
+        }
+    }
+    return after;
+}
+
+// Where a number written from `i` on (after blanks) ends; `i` itself when none is.
+std::size_t NumberEnd(View s, std::size_t i)
+{
+    std::size_t j = i;
+    while (j < s.size() && IsSpace(s[j])) ++j;
+    const std::size_t start = j;
+    while (j < s.size() && (IsDigit(s[j]) || (s[j] == u',' && j > start && j + 1 < s.size() && IsDigit(s[j + 1]))))
+        ++j;
+    return j > start ? j : i;
+}
+
 void Bracket(View s, std::size_t& i, Text& out, bool bracketsSaid)
 {
     const std::size_t close = MatchingBracket(s, i);
@@ -119,6 +153,22 @@ void Bracket(View s, std::size_t& i, Text& out, bool bracketsSaid)
         return;
     }
     const View inside = s.substr(i + 1, close - i - 1);
+    // A calculation set apart in a sentence with its result after it, "le quotient de
+    // ( 15 : 5 ) = 3 par …": the brackets group it as a voice does, by pauses around the
+    // calculation and its result, and are not named.
+    if (const std::size_t equals = AfterIndex(s, close);
+        IsLetter(Before(s, i)) && IsCalculation(inside) && equals < s.size() && s[equals] == u'=') {
+        if (const std::size_t end = NumberEnd(s, equals + 1); end > equals + 1) {
+            out += u' ';
+            Words(inside, out, bracketsSaid);
+            out += u", égale ";
+            Words(s.substr(equals + 1, end - equals - 1), out, bracketsSaid);
+            const std::size_t next = AfterIndex(s, end - 1);
+            out += next < s.size() && s[next] != u'\r' && s[next] != u'\n' ? u", " : u" ";
+            i = end - 1;
+            return;
+        }
+    }
     if (HasWords(inside) || (IsSignedNumber(inside) && (!bracketsSaid || !HasSign(inside)))) {
         // A relative number, or words said aside: the brackets are only drawn.
         out += u' ';

@@ -4,15 +4,36 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "toolkit/detail/Accessibility.h"
 #include "toolkit/detail/QtBridge.h"
 
 namespace toolkit {
 
 namespace {
+
+// A box reached by Tab has its text selected, so that typing replaces it. A user who listens
+// then hears the text « sélectionné », and « désélectionné » at the first key: while a screen
+// reader is active the caret goes to the end of the text instead, which is read with the box.
+class ListenedEdit final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        if (detail::KeysPressButtons() && hasSelectedText()) {
+            deselect();
+            setCursorPosition(static_cast<int>(text().size()));
+        }
+    }
+};
+
 QLineEdit* Edit(QWidget* widget) { return static_cast<QLineEdit*>(widget); }
+
 }  // namespace
 
-TextBox::TextBox(Container& parent) : Control(parent, new QLineEdit(parent.HostWidget()))
+TextBox::TextBox(Container& parent) : Control(parent, new ListenedEdit(parent.HostWidget()))
 {
     QLineEdit* edit = Edit(Widget());
     edit->setContextMenuPolicy(Qt::NoContextMenu);

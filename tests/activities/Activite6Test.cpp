@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QWidget>
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -13,6 +17,7 @@
 #include "tests/support/Couleurs.h"
 #include "tests/support/FenetreActivite.h"
 #include "toolkit/Random.h"
+#include "toolkit/SpokenText.h"
 
 namespace {
 
@@ -272,6 +277,14 @@ TEST_F(Activite6Test, TheCorrectionShowsTheThreeStepsInColour)
         const auto deuxieme = std::find_if(runs.begin(), runs.end(), [](const auto& r) { return r.line == 1; });
         ASSERT_NE(deuxieme, runs.end());
         EXPECT_FLOAT_EQ(deuxieme->top, F.Commentaire.TextHeight(u"") + 0.3f * F.Commentaire.TextHeight(u"I"));
+        // A pupil who listens hears each step as a sentence of its own, a pause after it,
+        // though the screen starts the next in small letters.
+        const QString entendu = QAccessible::queryAccessibleInterface(F.Faux.Widget())->text(QAccessible::Name);
+        const std::vector<std::u16string> lignes = F.Commentaire.PrintedLines();
+        ASSERT_GE(lignes.size(), 5u);
+        for (std::size_t etape = 1; etape <= 4; ++etape)
+            EXPECT_TRUE(entendu.contains(QString::fromStdU16String(toolkit::SpokenText(lignes[etape]) + u".")))
+                << "step " << etape << " runs on: " << entendu.toStdString();
         F.AfficheMenu();
     }
 }

@@ -198,6 +198,9 @@ TEST_F(Activite8Test, TheCorrectionReadsTheSumOnAThermometer)
         const QString entendu = QAccessible::queryAccessibleInterface(F.Faux.Widget())->text(QAccessible::Name);
         EXPECT_TRUE(entendu.endsWith(QString::fromStdU16String(toolkit::SpokenText(c.dessin))))
             << entendu.toStdString();
+        // It is described where the line points to it, once, and the pointer is not read.
+        EXPECT_FALSE(entendu.contains(QStringLiteral("Observe le dessin"))) << entendu.toStdString();
+        EXPECT_EQ(entendu.count(QStringLiteral("Sur le dessin")), 1) << entendu.toStdString();
     }
     // The next question hides the picture.
     Prevoit(Tirage(3, 1, APlusB));

@@ -48,7 +48,7 @@ tobrel_launch "$drill"
 tobrel_wait_window "Pivra" >/dev/null || fail "no window captioned 'Pivra'"
 name=$(basename "$drill")
 read_aloud "$name" "^filler${tab}\(\+4\)\+\(–5\)=4–5$" || fail "the drill's example is not read"
-start="Tu auras 20 secondes pour répondre à chacune des 8 questions de cette série. Clique ici pour commencer."
+start="Tu auras 20 secondes pour répondre à chacune des 8 questions de cette série. Tape Entrée ou la barre d'espace pour commencer."
 grep -q "^push button${tab}" "$texts" || fail "the start text is not a button"
 /usr/bin/python3 "$here/atspi_texts.py" "$name" --press "$start" || fail "the start button has no press action"
 read_aloud "$name" "^filler${tab}Question n°1$" || fail "pressing the start button does not start the run"

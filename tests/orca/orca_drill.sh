@@ -12,7 +12,7 @@ source "$ORCA_HERE/orca_session.sh"
 orca_test_start "$@"
 atspi=$ORCA_HERE/../e2e/atspi_texts.py
 name=$(basename "$drill")
-start="Tu auras 15 secondes pour répondre à chacune des 15 questions de cette série. Clique ici pour commencer."
+start="Tu auras 15 secondes pour répondre à chacune des 15 questions de cette série. Tape Entrée ou la barre d'espace pour commencer."
 
 # What a voice would read aloud instead of the words meant.
 words_only() {
@@ -25,7 +25,7 @@ words_only() {
 
 example() {
   orca_launch_heard "Pivra" "^Pivra" "$drill"
-  orca_expect "^Relatifs 10, addition à trou\. Exemple\. Indique la valeur du terme manquant de cette somme\. 4 moins 7 égale moins 3\. .*Clique ici pour commencer" \
+  orca_expect "^Relatifs 10, addition à trou\. Exemple\. Indique la valeur du terme manquant de cette somme\. 4 moins 7 égale moins 3\. .*Tape Entrée ou la barre d.espace pour commencer" \
     "the drill's example and its start text are not spoken"
   words_only
 }

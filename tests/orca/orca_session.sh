@@ -5,6 +5,7 @@
 # session bus (dbus-run-session), where the other functions are used.
 
 ORCA_PACKAGES=(orca speech-dispatcher locales dbus at-spi2-core)
+ORCA_ENV=(env)
 
 # Installs what is missing when it can; otherwise exits with 77 and says what is missing.
 orca_need_tools() {
@@ -18,7 +19,8 @@ orca_need_tools() {
 }
 
 # orca_session_start DIR: a home, a French locale, speech-dispatcher and Orca, all in DIR.
-# Returns once Orca has said that it runs. Everything started is stopped on exit.
+# Returns once Orca has said that it runs. Everything started is stopped on exit. ORCA_ENV,
+# when set, is the `env` command line Orca is started through (its display, on Wayland).
 orca_session_start() {
   ORCA_DIR=$1
   # Orca runs once per user, and two tests that both find none running may start theirs at
@@ -71,7 +73,7 @@ orca_session_start() {
       exit 1
     fi
     # No braille display: the screen reader only speaks here.
-    orca -u "$ORCA_DIR/prefs" -d braille -d braille-monitor --debug-file "$ORCA_DIR/log/orca.debug" \
+    "${ORCA_ENV[@]}" orca -u "$ORCA_DIR/prefs" -d braille -d braille-monitor --debug-file "$ORCA_DIR/log/orca.debug" \
       >"$ORCA_DIR/log/orca.out" 2>&1 &
     ORCA_PID=$!
     ORCA_START=$(tobrel_start_time "$ORCA_PID") || ORCA_START=gone

@@ -120,3 +120,35 @@ TEST_F(Annonces, ThePraiseIsSpokenWhenItAppears)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Annonces, TheSizePanelSaysItsSizeAndItsChoicesAreButtons)
+{
+    ASSERT_TRUE(actif);
+    const Entendu lien = [&] {
+        F.Options.SetFocus();
+        return Focus();
+    }();
+    EXPECT_EQ(lien.role, QAccessible::Button);
+    EXPECT_EQ(lien.nom, std::string("Options, taille de la fenêtre"));
+    F.Options.Click();
+    ASSERT_TRUE(F.PictZoom.IsShown());
+    const Entendu ouvert = Focus();
+    EXPECT_TRUE(ouvert.controle == &F.LblZoom[0] || ouvert.controle == &F.LblForme[0]);
+    EXPECT_EQ(ouvert.nom.rfind("Taille de la fenêtre, 100 pour cent. Format, Ecran. Tape Tab", 0), 0u) << ouvert.nom;
+    // Every size and shape is a button that Tab reaches, named by what it sets.
+    for (const auto& [choix, nom] : {std::pair{&F.LblZoom[2], "Taille 90 pour cent"}, std::pair{&F.LblForme[2], "Format 4 sur 3"}}) {
+        EXPECT_EQ(choix->Widget()->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << nom;
+        choix->SetFocus();
+        EXPECT_EQ(Focus().role, QAccessible::Button) << nom;
+        EXPECT_EQ(Focus().nom, std::string(nom));
+    }
+    // Without a screen reader Escape on the menu ends the program, the panel open or not
+    // (with one, it closes the panel: the end-to-end test with Orca plays it).
+    ASSERT_FALSE(QAccessible::isActive());
+    Tape(Touche(vk::Escape));
+    EXPECT_TRUE(F.HasEnded());
+}
+
+}  // namespace

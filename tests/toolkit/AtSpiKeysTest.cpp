@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 #include <QObject>
+#include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,11 +89,20 @@ struct ReaderAndProgram {
             if (onDelivery) onDelivery(delivered.back());
         });
 
-    void Press(QObject* receiver, const char* digit)
+    void Press(QObject* receiver, const char* digit, unsigned scanCode = 10)
     {
-        const QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (digit[0] - '0'), Qt::NoModifier, 10, digit[0], 0, digit);
+        const QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (digit[0] - '0'), Qt::NoModifier, scanCode, digit[0], 0, digit);
         held->Hold(receiver, key);
     }
+    // A release is recorded as its digit followed by "^".
+    void Release(QObject* receiver, const char* digit, unsigned scanCode)
+    {
+        const QKeyEvent key(QEvent::KeyRelease, Qt::Key_0 + (digit[0] - '0'), Qt::NoModifier, scanCode, digit[0], 0,
+                            QString(digit) + "^");
+        held->Hold(receiver, key);
+    }
+    // Lets the event loop run, the time limits with it, until `done` or two seconds.
+    void RunUntil(const std::function<bool()>& done) { (void)QTest::qWaitFor(done, 2000); }
 };
 
 TEST(AtSpiKeys, TheProgramGetsTheKeysInTheirOrderWithoutThoseTheScreenReaderKeeps)
@@ -117,11 +128,109 @@ TEST(AtSpiKeys, ALateAnswerAfterATimeOutChangesNothing)
     QObject window;
     ReaderAndProgram keys;
     keys.Press(&window, "4");
-    keys.answers[0](false);  // the time-out
-    keys.answers[0](true);   // the screen reader, too late
+    keys.RunUntil([&] { return !keys.delivered.empty(); });  // the time-out
+    ASSERT_EQ(keys.delivered, (std::vector<std::string>{"4"})) << "a silent screen reader kept the key";
+    keys.answers[0](true);  // the screen reader, too late
     keys.Press(&window, "5");
     keys.answers[1](false);
     EXPECT_EQ(keys.delivered, (std::vector<std::string>{"4", "5"}));
+}
+
+TEST(AtSpiKeys, ASilentScreenReaderHoldsAKeyATenthOfASecondNotMore)
+{
+    // The reference wait starts with the key, on the same event loop, and is far longer than
+    // the limit: a loaded machine delays both alike, and the limit's ends first.
+    QObject window;
+    ReaderAndProgram keys;
+    keys.Press(&window, "6");
+    bool referenceEnded = false;
+    QTimer::singleShot(500, [&] { referenceEnded = true; });
+    keys.RunUntil([&] { return !keys.delivered.empty() || referenceEnded; });
+    EXPECT_EQ(keys.delivered, (std::vector<std::string>{"6"}))
+        << "the key waited half a second for a screen reader that never answers";
+    EXPECT_FALSE(keys.held->Holding());
+}
+
+TEST(AtSpiKeys, TheReleaseOfAKeptPressNeverReachesTheProgram)
+{
+    // The keypad's 1 (scan code 87) then the top row's 2 (11). The screen reader answers the
+    // press and the release each at once ("kept", "given"), too late ("late": after the time
+    // limit, the key gone to the program) or never ("never").
+    struct Case {
+        const char* name;
+        const char* press;
+        const char* release;
+        std::vector<std::string> program;
+    };
+    const std::vector<Case> cases = {
+        {"press kept, its release answered late", "kept", "late", {"2", "2^"}},
+        {"press kept, its release never answered", "kept", "never", {"2", "2^"}},
+        {"press kept, its release given", "kept", "given", {"2", "2^"}},
+        {"press kept late, while its release is held", "late kept", "never", {"1", "2", "2^"}},
+        {"press given, its release kept", "given", "kept", {"1", "2", "2^"}},
+        {"press given, its release answered late", "given", "late", {"1", "1^", "2", "2^"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QObject window;
+        ReaderAndProgram keys;
+        const std::string press = c.press, release = c.release;
+        keys.Press(&window, "1", 87);
+        if (press == "late kept") {
+            // The key held down past the time limit: its press goes to the program; the
+            // screen reader answers it once the release is told, and not that release.
+            keys.RunUntil([&] { return !keys.delivered.empty(); });
+            keys.Release(&window, "1", 87);
+            keys.answers[0](true);
+        } else {
+            keys.answers[0](press == "kept");
+            keys.Release(&window, "1", 87);
+        }
+        if (release == "given" || release == "kept") keys.answers[1](release == "kept");
+        keys.Press(&window, "2", 11);
+        keys.answers[2](false);
+        keys.Release(&window, "2", 11);
+        keys.answers[3](false);
+        // The keys after the kept one wait for no answer of its release.
+        if (press == "kept") {
+            EXPECT_EQ(keys.delivered, (std::vector<std::string>{"2", "2^"}));
+        }
+        keys.RunUntil([&] { return !keys.held->Holding(); });
+        if (release == "late") {
+            keys.answers[1](false);
+        }
+        EXPECT_EQ(keys.delivered, c.program);
+        EXPECT_FALSE(keys.held->Holding());
+    }
+}
+
+TEST(AtSpiKeys, AKeyPressedAgainIsAStrokeOfItsOwn)
+{
+    // The first stroke of the key kept, the second given, its release answered late; and a
+    // kept key held down, whose repeats stay the screen reader's.
+    QObject window;
+    ReaderAndProgram keys;
+    keys.Press(&window, "1", 87);
+    keys.answers[0](true);
+    keys.Release(&window, "1", 87);
+    keys.answers[1](false);
+    keys.Press(&window, "1", 87);
+    keys.answers[2](false);
+    keys.Release(&window, "1", 87);
+    keys.RunUntil([&] { return !keys.held->Holding(); });
+    EXPECT_EQ(keys.delivered, (std::vector<std::string>{"1", "1^"}));
+
+    keys.delivered.clear();
+    keys.Press(&window, "3", 89);
+    keys.answers[4](true);
+    const QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_3, Qt::NoModifier, 89, '3', 0, "3^", true);
+    const QKeyEvent repeatDown(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, 89, '3', 0, "3", true);
+    keys.held->Hold(&window, repeatUp);
+    keys.held->Hold(&window, repeatDown);
+    keys.answers[6](true);
+    keys.Release(&window, "3", 89);
+    keys.RunUntil([&] { return !keys.held->Holding(); });
+    EXPECT_TRUE(keys.delivered.empty()) << keys.delivered.front();
 }
 
 TEST(AtSpiKeys, AKeyForAWindowGoneIsDroppedAndTheNextStillComes)

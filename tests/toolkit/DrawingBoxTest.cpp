@@ -92,6 +92,35 @@ TEST_F(DrawingBoxTest, RunsKeepTheFontTheyWerePrintedIn)
     EXPECT_EQ(runs[1].font, (Font{u"Arial", 14, true, true, false}));
 }
 
+TEST_F(DrawingBoxTest, TheLinesAreReadWithTheSentencesTheyEndAndTheControlsTheyPointTo)
+{
+    Label drawing(form);
+    drawing.SetAccessibleName(u"Sur le dessin, une flèche");
+    Label undescribed(form);
+    box.PrintLine(u"   tu écris 6 et tu retiens 5");
+    box.EndSentence();
+    box.Print(u"   tu calcules 7 × 2");
+    box.EndSentence();  // the line printed last, not yet ended
+    box.PrintLine();
+    box.PrintLine(u"   et tu trouves 56.");
+    box.EndSentence();  // already ends with a stop
+    box.PrintLine(u"Observe le dessin ci-contre.");
+    box.PointsTo(drawing);
+    box.PrintLine(u"Observe l'autre dessin.");
+    box.PointsTo(undescribed);  // no description: the line is read as it is
+    const std::u16string shown = u"   tu écris 6 et tu retiens 5\n   tu calcules 7 × 2\n   et tu trouves 56.\n"
+                                 u"Observe le dessin ci-contre.\nObserve l'autre dessin.";
+    EXPECT_EQ(box.ShownText(), shown);
+    EXPECT_EQ(box.ReadText(), u"   tu écris 6 et tu retiens 5.\n   tu calcules 7 × 2.\n   et tu trouves 56.\n"
+                              u"Sur le dessin, une flèche\nObserve l'autre dessin.");
+    EXPECT_TRUE(box.ReadsInPlace(drawing));
+    EXPECT_FALSE(box.ReadsInPlace(undescribed));
+    box.Clear();
+    box.PrintLine(u"Observe le dessin ci-contre.");
+    EXPECT_EQ(box.ReadText(), u"Observe le dessin ci-contre.");
+    EXPECT_FALSE(box.ReadsInPlace(drawing));
+}
+
 TEST_F(DrawingBoxTest, ClearingErasesAndGoesBackToTheTopLeft)
 {
     box.PrintLine(u"text");

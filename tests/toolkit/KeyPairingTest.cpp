@@ -176,6 +176,33 @@ TEST(KeyPairing, AScanCodeMatchesOnlyItsOwnKey)
     EXPECT_EQ(pairing.Release(14, Key(Qt::Key_ParenLeft, u"(", false)), (KeyEvent{53, true, false, false}));
 }
 
+TEST(KeyPairing, TheTopRowsOneAndTheKeypadsOneDownTogetherEachGetTheirOwnRelease)
+{
+    // A browser gives no scan code, and both keys say "1": the keypad's under Num Lock, the
+    // top row's under Caps Lock (a French keyboard's digits without Shift).
+    const PlatformKey topRow = Key(Qt::Key_1, u"1", false);
+    const PlatformKey keypad = Key(Qt::Key_1, u"1", false, true);
+    const KeyEvent topRowOne = TranslateKey(topRow), keypadOne = TranslateKey(keypad);
+    ASSERT_NE(topRowOne, keypadOne);
+    for (bool keypadDownFirst : {false, true}) {
+        for (bool keypadUpFirst : {false, true}) {
+            SCOPED_TRACE(std::string("keypad's down ") + (keypadDownFirst ? "first" : "second") + ", up " +
+                         (keypadUpFirst ? "first" : "second"));
+            KeyPairing pairing;
+            if (keypadDownFirst) pairing.Press(0, keypad, keypadOne);
+            pairing.Press(0, topRow, topRowOne);
+            if (!keypadDownFirst) pairing.Press(0, keypad, keypadOne);
+            if (keypadUpFirst) {
+                EXPECT_EQ(pairing.Release(0, keypad), keypadOne);
+                EXPECT_EQ(pairing.Release(0, topRow), topRowOne);
+            } else {
+                EXPECT_EQ(pairing.Release(0, topRow), topRowOne);
+                EXPECT_EQ(pairing.Release(0, keypad), keypadOne);
+            }
+        }
+    }
+}
+
 TEST(KeyPairing, AKeyPressedAgainReplacesTheOneWhoseReleaseWasLost)
 {
     // The release of the first 5 never came (the focus left): the next 5 pairs with its own

@@ -54,6 +54,17 @@ const Cas Table[] = {
     {u"(+4)+(–5)=4–5", u"plus 4 plus moins 5 égale 4 moins 5"},
     {u"( – 3 )", u"moins 3"},
     {u"3 × (4 + 5)", u"3 fois parenthèse ouvrante 4 plus 5 parenthèse fermante"},
+    // A calculation set apart in a sentence with its result is grouped by pauses, not by
+    // named brackets; one inside a calculation, or without its result, keeps them.
+    {u"   le quotient de ( 15 : 5 ) = 3  par ( 10 : 5 ) = 2",
+     u"le quotient de 15 divisé par 5, égale 3, par 10 divisé par 5, égale 2"},
+    {u"   le quotient de ( 7 × 2 ) = 14  par ( 50 × 2 ) = 100",
+     u"le quotient de 7 fois 2, égale 14, par 50 fois 2, égale 100"},
+    {u"le quotient de ( 1,5 × 2 ) = 3", u"le quotient de 1 virgule 5 fois 2, égale 3"},
+    {u"9 divisé par ( 2 × 9 )", u"9 divisé par parenthèse ouvrante 2 fois 9 parenthèse fermante"},
+    {u"2 × ( 3 + 4 ) = 14", u"2 fois parenthèse ouvrante 3 plus 4 parenthèse fermante égale 14"},
+    {u"A = ( 3 + 4 ) = 7", u"A égale parenthèse ouvrante 3 plus 4 parenthèse fermante égale 7"},
+    {u"la somme ( – 4 ) = – 4", u"la somme moins 4 égale moins 4"},
     {u"(1) Somme de deux nombres décimaux", u"1 Somme de deux nombres décimaux"},
     {u"Calcule ce produit\r(donc en commençant par le chiffre des unités)",
      u"Calcule ce produit\ndonc en commençant par le chiffre des unités"},

@@ -3,11 +3,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <string>
 
+#include "toolkit/ComboBox.h"
 #include "toolkit/Control.h"
 #include "toolkit/DrawingBox.h"
 #include "toolkit/Label.h"
@@ -67,10 +69,10 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name) {
-            const QString own = QAccessibleWidget::text(t);
+            const QString own = Resolved(QAccessibleWidget::text(t));
             if (!own.isEmpty()) return own;
             const Control* control = Control::FromWidget(widget());
-            return control == nullptr ? QString() : ToQString(control->SpokenText());
+            return control == nullptr ? QString() : Resolved(ToQString(control->SpokenText()));
         }
         // An announcement says all there is to say: the tooltip that a screen reader would
         // read after it is in it already, or not meant for that moment.
@@ -119,8 +121,32 @@ private:
     std::function<QString()> shown_;
 };
 
+// A fixed list, closed, is read by the entry chosen, in the words the program gave it
+// ("(2) Tables de multiplication" for the entry shown "Activité (2)"), or by its own name
+// before any choice. On Linux Qt's own names a list by the text it shows.
+class FixedList final : public QAccessibleWidget {
+public:
+    explicit FixedList(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* combo = static_cast<const QComboBox*>(widget());
+        if ((t == QAccessible::Name || t == QAccessible::Value) && combo->currentIndex() >= 0) {
+            const QString said = combo->itemData(combo->currentIndex(), Qt::AccessibleTextRole).toString();
+            return said.isEmpty() ? combo->currentText() : said;
+        }
+        if (t == QAccessible::Value) return {};
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* Describe(const QString&, QObject* object)
 {
+    if (auto* combo = qobject_cast<QComboBox*>(object)) {
+        const auto* list = dynamic_cast<const ComboBox*>(Control::FromWidget(combo));
+        if (list != nullptr && list->Widget() == combo && list->IsFixedList()) return new FixedList(combo);
+        return nullptr;
+    }
     if (auto* label = dynamic_cast<LabelWidget*>(object)) {
         return new ReadOnlyText(label, QAccessible::StaticText, [label] {
             return label->label == nullptr ? QString() : ToQString(label->label->ShownText()).replace(u'\r', u'\n');
@@ -135,11 +161,44 @@ QAccessibleInterface* Describe(const QString&, QObject* object)
     return nullptr;
 }
 
+// What a widget out of sight does to its text is not told: a screen reader takes a change of
+// the text or the caret of the box it last heard of for the answer to the last key (Orca
+// reads the box emptied after End as « vide »), though the box has gone.
+bool OutOfSightTextChange(const QAccessibleEvent* event)
+{
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged: break;
+    default: return false;
+    }
+    const auto* widget = qobject_cast<const QWidget*>(event->object());
+    return widget != nullptr && !widget->isVisible();
+}
+
+QAccessible::UpdateHandler handlerBefore = nullptr;
+
+void TellUpdate(QAccessibleEvent* event)
+{
+    if (OutOfSightTextChange(event)) return;
+    if (handlerBefore != nullptr) {
+        handlerBefore(event);
+        return;
+    }
+    // Qt tells the platform's accessibility itself when no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(TellUpdate);
+}
+
 }  // namespace
 
 void InstallAccessibility()
 {
     QAccessible::installFactory(Describe);
+    handlerBefore = QAccessible::installUpdateHandler(TellUpdate);
     Platform::Current().PrepareSpeech();
 }
 
@@ -162,6 +221,16 @@ void KeepOutOfFocusChain(QWidget* widget, bool out)
     }
 }
 
+void MakeTabStop(QWidget* widget)
+{
+    // Out of sight, the policy comes back when the widget does.
+    if (widget->property(KeptPolicyProperty).isValid()) {
+        widget->setProperty(KeptPolicyProperty, static_cast<int>(Qt::TabFocus));
+    } else {
+        widget->setFocusPolicy(Qt::TabFocus);
+    }
+}
+
 namespace {
 // The widget that took the keyboard focus last: the one a screen reader believes has it, even
 // when the focus has gone nowhere since (its widget hidden).
@@ -177,7 +246,7 @@ bool TookTheFocusLast(const QWidget* widget) { return widget != nullptr && widge
 
 void Announce(QWidget* widget, const QString& spoken, bool urgent)
 {
-    Platform::Current().Say(widget, spoken, urgent);
+    Platform::Current().Say(widget, Resolved(spoken), urgent);
     widget->setProperty(AnnouncingProperty, true);
     if (widget->accessibleName() != spoken) widget->setAccessibleName(spoken);
     widget->setFocus(Qt::OtherFocusReason);
@@ -194,9 +263,37 @@ void EndAnnouncement(QWidget* widget)
     widget->setAccessibleName(own ? ToQString(SpokenText(control->AccessibleName())) : QString());
 }
 
+bool KeysPressButtons() { return QAccessible::isActive(); }
+
+namespace {
+// Private-use characters around the purpose of a press: never shown, never typed.
+constexpr char16_t PressOpen = u'\uE000';
+constexpr char16_t PressClose = u'\uE001';
+}  // namespace
+
+std::u16string PressSentenceMark(std::u16string_view purpose)
+{
+    return PressOpen + std::u16string(purpose) + PressClose + u".";
+}
+
+QString Resolved(QString name)
+{
+    qsizetype open = 0;
+    while ((open = name.indexOf(QChar(PressOpen), open)) >= 0) {
+        const qsizetype close = name.indexOf(QChar(PressClose), open);
+        if (close < 0) break;
+        const QString purpose = name.mid(open + 1, close - open - 1);
+        const QString how = KeysPressButtons() ? QStringLiteral("Tape Entrée ou la barre d'espace pour ")
+                                               : QStringLiteral("Clique ici pour ");
+        name.replace(open, close - open + 1, how + purpose);
+        open += how.size() + purpose.size();
+    }
+    return name;
+}
+
 bool PressByKey(QWidget* focused, int qtKey)
 {
-    if (focused == nullptr || !QAccessible::isActive()) return false;
+    if (focused == nullptr || !KeysPressButtons()) return false;
     if (qtKey != Qt::Key_Return && qtKey != Qt::Key_Enter && qtKey != Qt::Key_Space) return false;
     Control* control = Control::FromWidget(focused);
     if (control == nullptr || control->Widget() != focused || dynamic_cast<LabelWidget*>(focused) == nullptr) return false;

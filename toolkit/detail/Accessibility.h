@@ -9,7 +9,10 @@
 // said by giving the focus to a control on screen that carries it as its name; the keys
 // still reach the window's handlers first, wherever the focus is.
 
-class QString;
+#include <QString>
+#include <string>
+#include <string_view>
+
 class QWidget;
 
 namespace toolkit::detail {
@@ -24,6 +27,9 @@ void NotifyTextChanged(QWidget* widget);
 
 // A widget out of sight is taken out of the keyboard's focus chain, and put back in it.
 void KeepOutOfFocusChain(QWidget* widget, bool out);
+// Tab reaches a label that is a button, as it reaches a push button: a user who listens goes
+// there by the keyboard (Enter or Space then press it).
+void MakeTabStop(QWidget* widget);
 
 // Keeps which widget took the keyboard focus last (`now`, when not null). A screen reader
 // speaks a widget that takes the focus only when it is not that one.
@@ -42,6 +48,12 @@ void EndAnnouncement(QWidget* widget);
 // reader is active (a pupil who listens reaches it by the focus; one who sees clicks it).
 // True when the key pressed it.
 bool PressByKey(QWidget* focused, int qtKey);
+// Whether Enter and Space press a label that is a button: while a screen reader is active.
+bool KeysPressButtons();
+// A sentence on how to press a button, kept marked in a name until it is read, and the name
+// as it is read then.
+std::u16string PressSentenceMark(std::u16string_view purpose);
+QString Resolved(QString name);
 
 // Whether the widget is on screen when its window is: shown, and inside the window.
 bool OnScreen(const QWidget* widget);

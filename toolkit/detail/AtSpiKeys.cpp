@@ -9,6 +9,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QObject>
+#include <QTimer>
 #include <chrono>
 #include <utility>
 
@@ -48,6 +49,14 @@ AtSpiKey DescribeForAtSpi(const QKeyEvent& key)
     return described;
 }
 
+namespace {
+
+// How long the screen reader has to answer before the key goes to the program all the same,
+// as Qt's bridge gives it: a bus that never answers slows each key by this, no more.
+constexpr int AnswerMilliseconds = 100;
+
+}  // namespace
+
 HeldKeys::HeldKeys(Ask ask, Deliver deliver)
     : ask_(std::move(ask)), deliver_(std::move(deliver)), self_(std::make_shared<HeldKeys*>(this))
 {
@@ -58,10 +67,33 @@ HeldKeys::~HeldKeys() { *self_ = nullptr; }
 void HeldKeys::Hold(QObject* receiver, const QKeyEvent& key)
 {
     const std::uint64_t number = next_++;
-    held_.push_back({number, receiver, std::unique_ptr<QKeyEvent>(key.clone()), State::Waiting});
+    const bool released = key.type() == QEvent::KeyRelease;
+    std::shared_ptr<Stroke> stroke;
+    if (const std::uint32_t scanCode = key.nativeScanCode(); scanCode != 0) {
+        const auto down = down_.find(scanCode);
+        if (released) {
+            if (down != down_.end()) {
+                stroke = down->second;
+                // A key held down repeats as releases and presses of one stroke.
+                if (!key.isAutoRepeat()) down_.erase(down);
+            }
+        } else if (down != down_.end() && key.isAutoRepeat()) {
+            stroke = down->second;
+        } else {
+            // A new press, or the same key again whose release was lost.
+            stroke = std::make_shared<Stroke>();
+            down_[scanCode] = stroke;
+        }
+    }
+    held_.push_back({number, receiver, std::unique_ptr<QKeyEvent>(key.clone()), State::Waiting, stroke});
     const AtSpiKey described = DescribeForAtSpi(key);
     std::weak_ptr<HeldKeys*> self = self_;
-    ask_(described, [self, number](bool kept) {
+    // A press kept marks its stroke even when the answer comes after the press went to the
+    // program: its release is then dropped, if it is still held.
+    const std::shared_ptr<Stroke> pressed = released ? nullptr : stroke;
+    QTimer::singleShot(AnswerMilliseconds, &timers_, [this, number] { TimedOut(number); });
+    ask_(described, [self, number, pressed](bool kept) {
+        if (kept && pressed) pressed->kept = true;
         if (const std::shared_ptr<HeldKeys*> alive = self.lock(); alive && *alive != nullptr) {
             (*alive)->Answered(number, kept);
         }
@@ -71,7 +103,7 @@ void HeldKeys::Hold(QObject* receiver, const QKeyEvent& key)
 void HeldKeys::Answered(std::uint64_t number, bool kept)
 {
     for (Held& held : held_) {
-        // A second answer (a late one after a time-out) changes nothing.
+        // An answer after the time limit changes nothing for the key itself.
         if (held.number == number && held.state == State::Waiting) {
             held.state = kept ? State::Kept : State::Given;
             break;
@@ -80,22 +112,38 @@ void HeldKeys::Answered(std::uint64_t number, bool kept)
     DeliverInOrder();
 }
 
+void HeldKeys::TimedOut(std::uint64_t number)
+{
+    for (Held& held : held_) {
+        if (held.number == number && held.state == State::Waiting) {
+            held.state = State::Given;
+            break;
+        }
+    }
+    DeliverInOrder();
+}
+
 void HeldKeys::DeliverInOrder()
 {
+    // The release of a kept press needs no answer of its own: it is dropped, and the keys
+    // after it wait for nothing more.
+    const auto strokeKept = [](const Held& held) {
+        return held.key->type() == QEvent::KeyRelease && held.stroke && held.stroke->kept;
+    };
     // Each key leaves the queue before it is delivered: a key may open a window with its own
     // event loop, in which the keys after it are answered and delivered here again.
-    while (!held_.empty() && held_.front().state != State::Waiting) {
+    while (!held_.empty() && (held_.front().state != State::Waiting || strokeKept(held_.front()))) {
         Held held = std::move(held_.front());
         held_.pop_front();
-        if (held.state == State::Given && held.receiver) deliver_(held.receiver.data(), *held.key);
+        if (held.state == State::Given && !strokeKept(held) && held.receiver) deliver_(held.receiver.data(), *held.key);
     }
 }
 
 namespace {
 
-// How long the screen reader has to answer before the key goes to the program all the same,
-// as Qt's bridge gives it: a bus that never answers slows each key by this, no more.
-constexpr int AnswerMilliseconds = 100;
+// How long a late answer is still heard: the screen reader's answer to a press it kept may
+// come after the press went to the program, and then still keeps its release from it.
+constexpr int LateAnswerMilliseconds = 5000;
 
 // Qt's own connection to the accessibility bus, which its bridge opens once a screen reader
 // listens; the keys are told on it, so that the screen reader hears them from the program
@@ -126,7 +174,7 @@ void TellRegistry(const AtSpiKey& key, const HeldKeys::Answer& answer, QObject* 
           << !key.text.isEmpty();
     event.endStructure();
     call << QVariant::fromValue(event);
-    auto* watcher = new QDBusPendingCallWatcher(AccessibilityBus().asyncCall(call, AnswerMilliseconds), context);
+    auto* watcher = new QDBusPendingCallWatcher(AccessibilityBus().asyncCall(call, LateAnswerMilliseconds), context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [answer](QDBusPendingCallWatcher* done) {
         const QDBusPendingReply<bool> reply = *done;
         done->deleteLater();

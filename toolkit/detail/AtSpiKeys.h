@@ -8,17 +8,19 @@
 // keypad's digits for its review commands and keeps them, and a digit typed on the keypad
 // reached the answer only when Orca was too slow to say so. Here a key is described with
 // the locks it was pressed under, and the program gets the keys in the order they were
-// pressed whatever the order of the answers.
+// pressed whatever the order of the answers. A screen reader may answer a release late, busy
+// with the command its press began: the release of a key it kept is the program's no more
+// than the press, however late either answer comes, since Tobrel5 acts on the release.
 
 #include <QKeyEvent>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
-
-class QObject;
 
 namespace toolkit::detail {
 
@@ -39,11 +41,13 @@ inline constexpr std::uint32_t AtSpiNumLock = 1u << 14;
 
 AtSpiKey DescribeForAtSpi(const QKeyEvent&);
 
-// Keys held until the screen reader has said whether it keeps them.
+// Keys held until the screen reader has said whether it keeps them, or, when it is silent,
+// for a tenth of a second, after which the key goes to the program all the same.
 class HeldKeys {
 public:
-    // Tells the screen reader of a key; `answer` is called once, with whether the screen
-    // reader keeps the key, maybe before Ask returns (and with false when it does not answer).
+    // Tells the screen reader of a key; `answer` is called at most once, with whether the
+    // screen reader keeps the key, maybe before Ask returns, maybe long after the key went to
+    // the program (and with false when the bus says the screen reader is gone).
     using Answer = std::function<void(bool kept)>;
     using Ask = std::function<void(const AtSpiKey&, Answer answer)>;
     // Gives the program a key the screen reader did not keep.
@@ -61,20 +65,32 @@ public:
 
 private:
     enum class State { Waiting, Kept, Given };
+    // One physical key from its press to its release: whether the screen reader kept a press
+    // of it, shared by the presses and the release that are held.
+    struct Stroke {
+        bool kept = false;
+    };
     struct Held {
         std::uint64_t number;
         QPointer<QObject> receiver;
         std::unique_ptr<QKeyEvent> key;
         State state;
+        // The key's stroke, when its scan code tells which press a release ends.
+        std::shared_ptr<Stroke> stroke;
     };
 
     void Answered(std::uint64_t number, bool kept);
+    void TimedOut(std::uint64_t number);
     void DeliverInOrder();
 
     Ask ask_;
     Deliver deliver_;
     std::deque<Held> held_;
+    // The keys down, by scan code.
+    std::map<std::uint32_t, std::shared_ptr<Stroke>> down_;
     std::uint64_t next_ = 0;
+    // The owner of the time limits: none fires once this object is gone.
+    QObject timers_;
     // Answers arriving after this object is gone are dropped.
     std::shared_ptr<HeldKeys*> self_;
 };
