@@ -33,7 +33,13 @@ const FakeSystem Wayland{"Wayland", {true, false, false, true}, Screen, {1024, 7
 const FakeSystem XWayland{"XWayland", {true, false, false, false}, Screen, {1024, 736}, Screen};
 // Windows leaves the taskbar's rows out of a maximised window, and reports its state first.
 const FakeSystem Windows{"Windows", {true, true, true, false}, Screen, {1024, 738}, Screen};
-const FakeSystem X11WithWindowManager{"X11 with a window manager", {}, Screen, {1024, 748}, Screen};
+// An X11 window manager that grants the states: its panel's rows left out of a maximised
+// window (lxpanel at the bottom), or none and the whole screen (openbox alone).
+const FakeSystem X11WithPanel{"X11 with a window manager and a panel", {true, false, false, false}, Screen,
+                              {1024, 742}, Screen};
+const FakeSystem X11WithoutPanel{"X11 with a window manager and no panel", {true, false, false, false}, Screen,
+                                 Screen, Screen};
+// Without a window manager no one grants a state (nor does a manager that announces none).
 const FakeSystem X11Bare{"X11 without a window manager", {}, Screen, Screen, Screen};
 
 // Plays a window system against the filling state: what the program asks goes through the
@@ -159,7 +165,10 @@ TEST(FillState, WhereTheStateFillsTheScreenTheWindowTakesTheSizeItGives)
         {XWayland, false, {Ask::Maximized}, Phase::Granted, {1024, 736}},
         {Windows, false, {Ask::Maximized}, Phase::Granted, {1024, 738}},
         {Windows, true, {Ask::Maximized, Ask::FullScreen}, Phase::Granted, Screen},
-        {X11WithWindowManager, false, {}, Phase::Off, Whole},
+        {X11WithPanel, false, {Ask::Maximized}, Phase::Granted, {1024, 742}},
+        {X11WithPanel, true, {Ask::Maximized, Ask::FullScreen}, Phase::Granted, Screen},
+        {X11WithoutPanel, false, {Ask::Maximized}, Phase::Granted, Screen},
+        {X11Bare, false, {}, Phase::Off, Whole},
         {X11Bare, true, {}, Phase::Off, Whole},
     };
     for (const Case& c : cases) {
@@ -352,22 +361,38 @@ TEST(FillState, AStateTheProgramChoosesEndsTheFilling)
     EXPECT_EQ(p.Fill().SetFixedBorder(true), std::nullopt);
 }
 
-// On X11, with or without a window manager, the program places and sizes its window itself,
-// the frame known late or never: nothing is ever asked and every size goes to the window.
-TEST(FillState, OnX11TheProgramSizesItsWindowItself)
+// A state that gives more than the program's own full size (the whole screen, where the
+// program leaves a row out) draws corrections of it on both sides, each to no less than that
+// full size: they keep the state. A size smaller than that on both sides leaves it.
+TEST(FillState, CorrectionsDownToTheProgramsFullSizeKeepTheState)
 {
-    for (const FakeSystem& system : {X11WithWindowManager, X11Bare}) {
+    for (const FakeSystem& system : {X11WithoutPanel, XWayland, Windows}) {
         SCOPED_TRACE(system.name);
-        Played p = OpenedWhole(system, true);
-        EXPECT_TRUE(p.Asked().empty());
-        // The frame, known once the window is on screen, leaves a smaller inner area.
-        p.Report(false, {1024, 767});
-        for (const QSize size : {QSize(800, 600), Whole, Screen}) {
-            const FillState::SizeStep step = p.Size(size);
+        Played p = OpenedWhole(system);
+        p.Report(true, Screen);
+        for (const QSize corrected : {QSize(1024, 767), QSize(1023, 767), QSize(1024, 700)}) {
+            SCOPED_TRACE(corrected.width() * 10000 + corrected.height());
+            const FillState::SizeStep step = p.Size(corrected);
             EXPECT_EQ(step.ask, std::nullopt);
-            EXPECT_EQ(step.size, SizeGoes::Now);
-            EXPECT_EQ(p.Window().given, size);
+            EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Granted);
+            EXPECT_EQ(p.Window().given, Screen);
         }
+        EXPECT_EQ(p.Size({1023, 766}).ask, Ask::None);
+        EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Leaving);
+    }
+}
+
+// On X11 without a window manager that grants the states, the program places and sizes its
+// window itself: nothing is ever asked and every size goes to the window.
+TEST(FillState, WithoutAWindowManagerTheProgramSizesItsWindowItself)
+{
+    Played p = OpenedWhole(X11Bare, true);
+    EXPECT_TRUE(p.Asked().empty());
+    for (const QSize size : {QSize(800, 600), Whole, Screen}) {
+        const FillState::SizeStep step = p.Size(size);
+        EXPECT_EQ(step.ask, std::nullopt);
+        EXPECT_EQ(step.size, SizeGoes::Now);
+        EXPECT_EQ(p.Window().given, size);
     }
 }
 

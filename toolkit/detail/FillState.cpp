@@ -40,10 +40,13 @@ FillState::SizeStep FillState::ProgramSized(const Window& window)
     if (Filling() && !fill && window.visible) {
         // A correction of the shape alone (one side left as large as the window system made
         // it) cannot be had in the state that fills the screen: the window keeps the state
-        // and its size, and the program lays it out as it is.
+        // and its size, and the program lays it out as it is. A side the state made larger
+        // than the program's own full size (a work area as large as the screen, where the
+        // program leaves a row out) counts as left as large when it keeps that full size.
+        const QSize full = fillingSize_.isEmpty() ? window.given : window.given.boundedTo(fillingSize_);
         if (GivenBeforeState(window)) {
             fill = true;
-        } else if (window.asked.width() >= window.given.width() || window.asked.height() >= window.given.height()) {
+        } else if (window.asked.width() >= full.width() || window.asked.height() >= full.height()) {
             step.takeGiven = true;
             fill = true;
         }
