@@ -135,7 +135,7 @@ Form::Form(Clock& clock)
     auto* surface = static_cast<detail::SurfaceWidget*>(surface_->Widget());
     surface->setFocusPolicy(Qt::StrongFocus);
     surface->resized = [this] { SystemChangedWindow(); };
-    surface->stateChanged = [this] { SystemChangedWindow(); };
+    surface->stateChanged = [this] { StateChanged(); };
     surface->moved = [this] { FrameMayHaveChanged(); };
     ApplySize();
 }
@@ -283,7 +283,8 @@ detail::FillState::Window Form::FillView() const
             w->size(),
             screen != nullptr ? screen->geometry().size() : QSize(),
             w->isVisible(),
-            InFillingState(w)};
+            InFillingState(w),
+            resizing_ > 0};
 }
 
 void Form::AskForState(detail::FillState::Ask ask)
@@ -339,7 +340,10 @@ Form::Handled Form::Current() const { return {HostWidget()->width(), HostWidget(
 void Form::RunResize()
 {
     handled_ = Current();
-    if (resize_) resize_();
+    if (!resize_) return;
+    ++resizing_;
+    resize_();
+    --resizing_;
 }
 
 void Form::SystemChangedWindow()
@@ -373,15 +377,31 @@ void Form::FrameMayHaveChanged()
         RunResize();
         return;
     }
-    // Only the program moves a window of fixed border: a move by another program, or by a
-    // window manager that places windows itself, is undone.
+    PutBackInPlace();
+}
+
+void Form::StateChanged()
+{
+    SystemChangedWindow();
+    // A move made while the window was minimised, when nothing is laid out or put back, is
+    // undone once it is shown again.
+    QWidget* w = HostWidget();
+    if (!applying_ && !fill_.Filling() && w->isVisible() && State() == WindowState::Normal) PutBackInPlace();
+}
+
+// Only the program moves a window of fixed border: a move by another program, or by a window
+// manager that places windows itself, is undone.
+void Form::PutBackInPlace()
+{
+    QWidget* w = HostWidget();
     if (fixed_ && placed_ && w->frameGeometry().topLeft() != QPoint(placeX_, placeY_)) w->move(placeX_, placeY_);
 }
 
 void Form::Show()
 {
-    // The window's own hints go to the window system before it is mapped.
-    if (fixed_ && !fill_.Filling()) {
+    // The window's own hints go to the window system before it is mapped; full screen as well,
+    // where a window manager (xfwm4) would otherwise still offer moving and resizing it.
+    if (fixed_) {
         HostWidget()->winId();
         ThePlatform().ForbidMovingAndResizing(HostWidget());
     }

@@ -146,6 +146,8 @@ private:
     void RunResize();
     void SystemChangedWindow();
     void FrameMayHaveChanged();
+    void StateChanged();
+    void PutBackInPlace();
     Handled Current() const;
     int FrameWidthPixels() const;
     int FrameHeightPixels() const;
@@ -173,6 +175,8 @@ private:
     bool ended_ = false;
     Button* defaultButton_ = nullptr;
     std::function<void()> resize_;
+    // How many resize handlers run now, one inside the other.
+    int resizing_ = 0;
     std::function<void(const KeyEvent&)> keyDown_;
     std::function<void(const KeyEvent&)> keyUp_;
 };

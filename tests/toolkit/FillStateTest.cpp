@@ -52,11 +52,14 @@ public:
         window_.asked = window_.given = window_.inner = {640, 480};
     }
 
-    // The program sets its outer size.
-    FillState::SizeStep Size(QSize asked)
+    // The program sets its outer size: a size of its own choice, or its resize handler's
+    // correction of the size the window system gave.
+    FillState::SizeStep Size(QSize asked, bool correcting = false)
     {
         window_.asked = asked;
+        window_.correcting = correcting;
         const FillState::SizeStep step = fill_.ProgramSized(window_);
+        window_.correcting = false;
         if (step.takeGiven) window_.asked = window_.given;
         if (step.ask) Request(*step.ask);
         const bool applied = step.size == SizeGoes::Now || (step.size == SizeGoes::OnlyWhileHidden && !window_.visible);
@@ -214,7 +217,7 @@ TEST(FillState, ACorrectionOfTheShapeKeepsTheGrantedState)
         SCOPED_TRACE(system.name);
         Played p = OpenedWhole(system);
         const QSize granted = p.Window().given;
-        const FillState::SizeStep narrower = p.Size({900, granted.height()});
+        const FillState::SizeStep narrower = p.Size({900, granted.height()}, true);
         EXPECT_TRUE(narrower.takeGiven);
         EXPECT_EQ(narrower.ask, std::nullopt);
         EXPECT_EQ(narrower.size, SizeGoes::OnlyWhileHidden);
@@ -237,7 +240,6 @@ TEST(FillState, ASmallerSizeLeavesTheStateOnceTheWindowSystemTookItBack)
                           Case{Windows, SizeGoes::Now, false}}) {
         SCOPED_TRACE(c.system.name);
         Played p = OpenedWhole(c.system);
-        p.SayFills(false);
         const FillState::SizeStep step = p.Size({800, 600});
         EXPECT_EQ(step.ask, Ask::None);
         EXPECT_EQ(step.size, c.size);
@@ -305,7 +307,7 @@ TEST(FillState, AResizeDuringTheRequestKeepsIt)
         p.Size(Whole);
         p.SayFills(true);
         p.Show(false, true);
-        const FillState::SizeStep during = p.Size({900, 767});
+        const FillState::SizeStep during = p.Size({900, 767}, true);
         EXPECT_TRUE(during.takeGiven);
         EXPECT_EQ(during.ask, std::nullopt);
         EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Asked);
@@ -345,7 +347,7 @@ TEST(FillState, ASizeLargerThanTheScreenReportedBeforeTheStateIsNotTheWindows)
         const bool waits = system.rules.stateBeforeSize;
         EXPECT_EQ(p.Fill().SizeStillToCome(p.Window()), waits);
         // The program's corrections meanwhile keep the state, without taking that size.
-        const FillState::SizeStep step = p.Size({900, 790});
+        const FillState::SizeStep step = p.Size({900, 790}, true);
         EXPECT_EQ(step.takeGiven, !waits);
         EXPECT_EQ(step.ask, std::nullopt);
         EXPECT_TRUE(p.Fill().Filling());
@@ -372,13 +374,34 @@ TEST(FillState, CorrectionsDownToTheProgramsFullSizeKeepTheState)
         p.Report(true, Screen);
         for (const QSize corrected : {QSize(1024, 767), QSize(1023, 767), QSize(1024, 700)}) {
             SCOPED_TRACE(corrected.width() * 10000 + corrected.height());
-            const FillState::SizeStep step = p.Size(corrected);
+            const FillState::SizeStep step = p.Size(corrected, true);
             EXPECT_EQ(step.ask, std::nullopt);
             EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Granted);
             EXPECT_EQ(p.Window().given, Screen);
         }
-        EXPECT_EQ(p.Size({1023, 766}).ask, Ask::None);
+        EXPECT_EQ(p.Size({1023, 766}, true).ask, Ask::None);
         EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Leaving);
+    }
+}
+
+// A size the program chooses itself (the size panel's 80 %), set one side after the other, is
+// no correction of the granted one: its first side alone already leaves the state, and the
+// window ends at the size chosen. From the resize handler the same first side would be kept.
+TEST(FillState, ASizeChosenOneSideAfterTheOtherLeavesTheState)
+{
+    for (const FakeSystem& system : {X11WithPanel, X11WithoutPanel, XWayland, Windows}) {
+        SCOPED_TRACE(system.name);
+        Played p = OpenedWhole(system);
+        const QSize granted = p.Window().given;
+        EXPECT_EQ(p.Size({819, granted.height()}).ask, Ask::None);
+        p.Size({819, 599});
+        p.Report(false, {819, 599});
+        EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Off);
+        EXPECT_EQ(p.Window().given, QSize(819, 599));
+
+        Played corrected = OpenedWhole(system);
+        EXPECT_TRUE(corrected.Size({819, granted.height()}, true).takeGiven);
+        EXPECT_EQ(corrected.Fill().CurrentPhase(), Phase::Granted);
     }
 }
 

@@ -43,10 +43,13 @@ FillState::SizeStep FillState::ProgramSized(const Window& window)
         // and its size, and the program lays it out as it is. A side the state made larger
         // than the program's own full size (a work area as large as the screen, where the
         // program leaves a row out) counts as left as large when it keeps that full size.
+        // A size the program chooses itself, outside its resize handler, is its own, even
+        // set one side after the other.
         const QSize full = fillingSize_.isEmpty() ? window.given : window.given.boundedTo(fillingSize_);
         if (GivenBeforeState(window)) {
             fill = true;
-        } else if (window.asked.width() >= full.width() || window.asked.height() >= full.height()) {
+        } else if (window.correcting &&
+                   (window.asked.width() >= full.width() || window.asked.height() >= full.height())) {
             step.takeGiven = true;
             fill = true;
         }
