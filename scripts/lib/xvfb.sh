@@ -411,7 +411,26 @@ tobrel_start_desktop() {
   fi
   TOBREL_PANEL_NAME=$panel
   tobrel_start_server panel env "${session[@]}" "$panel"
+  TOBREL_PANEL_PID=$TOBREL_SERVER_PID
+  TOBREL_PANEL_START=$(tobrel_start_time "$TOBREL_PANEL_PID")
+  TOBREL_PANEL_SESSION="${session[*]}"
+  tobrel_on_exit tobrel_stop_panel
   tobrel_wait_for "$panel to take its rows of the screen" "$TOBREL_SERVER_LIMIT" tobrel_panel_strut
+}
+# The panel is ended first, while its bus and its X server are still there, the way its own
+# session would end it: xfce4-panel, sent only SIGTERM, may hang for good in its handler and
+# outlive the test. One that does not end within a few seconds is killed.
+tobrel_stop_panel() {
+  local pid=${TOBREL_PANEL_PID:-} start=${TOBREL_PANEL_START:-} deadline
+  tobrel_alive "$pid" "$start" || return 0
+  tobrel_retire panel
+  # shellcheck disable=SC2086
+  [ "$TOBREL_PANEL_NAME" = xfce4-panel ] && timeout 5 env $TOBREL_PANEL_SESSION xfce4-panel --quit >/dev/null 2>&1
+  tobrel_kill "$pid" "$start"
+  deadline=$(($(tobrel_now) + 5))
+  while tobrel_alive "$pid" "$start" && [ "$(tobrel_now)" -lt "$deadline" ]; do sleep 0.1; done
+  tobrel_alive "$pid" "$start" && kill -KILL "$pid" 2>/dev/null
+  return 0
 }
 
 # tobrel_work_area: X Y WIDTH HEIGHT of the room the panels leave on the first desktop, as the

@@ -384,9 +384,10 @@ TEST(FillState, CorrectionsDownToTheProgramsFullSizeKeepTheState)
     }
 }
 
-// A size the program chooses itself (the size panel's 80 %), set one side after the other, is
-// no correction of the granted one: its first side alone already leaves the state, and the
-// window ends at the size chosen. From the resize handler the same first side would be kept.
+// A size the program chooses itself (the size panel's 80 %, or a shape at 100 %), set one side
+// after the other, is no correction of the granted one: its first side alone already leaves
+// the state, and the window ends at the size chosen. From the resize handler the same first
+// side would be kept.
 TEST(FillState, ASizeChosenOneSideAfterTheOtherLeavesTheState)
 {
     for (const FakeSystem& system : {X11WithPanel, X11WithoutPanel, XWayland, Windows}) {
@@ -402,6 +403,10 @@ TEST(FillState, ASizeChosenOneSideAfterTheOtherLeavesTheState)
         Played corrected = OpenedWhole(system);
         EXPECT_TRUE(corrected.Size({819, granted.height()}, true).takeGiven);
         EXPECT_EQ(corrected.Fill().CurrentPhase(), Phase::Granted);
+
+        Played shaped = OpenedWhole(system);
+        EXPECT_EQ(shaped.Size({1024, 561}).ask, Ask::None);
+        EXPECT_EQ(shaped.Fill().CurrentPhase(), Phase::Leaving);
     }
 }
 

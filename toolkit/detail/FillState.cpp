@@ -43,8 +43,9 @@ FillState::SizeStep FillState::ProgramSized(const Window& window)
         // and its size, and the program lays it out as it is. A side the state made larger
         // than the program's own full size (a work area as large as the screen, where the
         // program leaves a row out) counts as left as large when it keeps that full size.
-        // A size the program chooses itself, outside its resize handler, is its own, even
-        // set one side after the other.
+        // A size the program chooses itself, outside its resize handler, is its own: smaller
+        // than its full size, even on one side (a shape, or a size set one side after the
+        // other, whose first side would otherwise look like a correction), it leaves the state.
         const QSize full = fillingSize_.isEmpty() ? window.given : window.given.boundedTo(fillingSize_);
         if (GivenBeforeState(window)) {
             fill = true;
