@@ -209,10 +209,32 @@ tobrel_cleanup() {
   done < <(tac <<<"$TOBREL_PROCESSES")
   TOBREL_PROCESSES=
   if [ -n "${TOBREL_RUN_DIR:-}" ] && [ -d "$TOBREL_RUN_DIR" ] && [ "${TOBREL_RUN_DIR_SHELL:-}" = "$BASHPID" ]; then
+    tobrel_end_desktop_helpers "$TOBREL_RUN_DIR/home"
     [ -n "${TOBREL_KEEP_LOGS:-}" ] && mkdir -p "$TOBREL_KEEP_LOGS" && cp -r "$TOBREL_RUN_DIR" "$TOBREL_KEEP_LOGS"/
     rm -rf "$TOBREL_RUN_DIR"
   fi
   return "$status"
+}
+
+# tobrel_end_desktop_helpers HOME: what a desktop's panel and bus started on their own and
+# left running (lxpanel's menu cache daemon, Xfce's settings daemon, which write into their
+# home as they end) is known by the home the test gave them alone; each is ended, and waited
+# for, before that home is removed.
+tobrel_end_desktop_helpers() {
+  [ -d "$1" ] || return 0
+  local p pids=() starts=() i deadline
+  for p in /proc/[0-9]*; do
+    { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -qxF "HOME=$1" || continue
+    pids+=("${p#/proc/}")
+    starts+=("$(tobrel_start_time "${p#/proc/}")")
+  done
+  for i in "${!pids[@]}"; do tobrel_kill "${pids[i]}" "${starts[i]}"; done
+  deadline=$(($(tobrel_now) + 5))
+  for i in "${!pids[@]}"; do
+    while tobrel_alive "${pids[i]}" "${starts[i]}" && [ "$(tobrel_now)" -lt "$deadline" ]; do sleep 0.1; done
+    tobrel_alive "${pids[i]}" "${starts[i]}" && kill -KILL "${pids[i]}" 2>/dev/null
+  done
+  return 0
 }
 
 # tobrel_last_lines FILE [N]: the end of a log, indented, or a word saying it is empty. Xvfb's
