@@ -236,14 +236,14 @@ void Form::SetTop(float twips)
 void Form::SetWidth(float twips)
 {
     width_ = twips;
-    ApplySize();
+    ApplySize(true, false);
     RunResize();
 }
 
 void Form::SetHeight(float twips)
 {
     height_ = twips;
-    ApplySize();
+    ApplySize(false, true);
     RunResize();
 }
 
@@ -308,11 +308,14 @@ void Form::AskForState(detail::FillState::Ask ask)
     if (states != w->windowState()) w->setWindowState(states);
 }
 
-void Form::ApplySize()
+void Form::ApplySize(bool widthSet, bool heightSet)
 {
     applying_ = true;
     QWidget* w = HostWidget();
-    const detail::FillState::SizeStep step = fill_.ProgramSized(FillView());
+    detail::FillState::Window view = FillView();
+    view.widthSet = widthSet;
+    view.heightSet = heightSet;
+    const detail::FillState::SizeStep step = fill_.ProgramSized(view);
     if (step.takeGiven) {
         width_ = detail::ToTwips(w->width() + FrameWidthPixels());
         height_ = detail::ToTwips(w->height() + FrameHeightPixels());

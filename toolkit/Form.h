@@ -140,7 +140,8 @@ private:
         WindowState state = WindowState::Normal;
         friend bool operator==(const Handled&, const Handled&) = default;
     };
-    void ApplySize();
+    // The program's size applied; `widthSet` and `heightSet` say which sides it has just set.
+    void ApplySize(bool widthSet = true, bool heightSet = true);
     detail::FillState::Window FillView() const;
     void AskForState(detail::FillState::Ask ask);
     void RunResize();

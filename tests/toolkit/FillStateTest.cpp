@@ -54,18 +54,25 @@ public:
 
     // The program sets its outer size: a size of its own choice, or its resize handler's
     // correction of the size the window system gave.
-    FillState::SizeStep Size(QSize asked, bool correcting = false)
+    FillState::SizeStep Size(QSize asked, bool correcting = false, bool widthSet = true, bool heightSet = true)
     {
         window_.asked = asked;
         window_.correcting = correcting;
+        window_.widthSet = widthSet;
+        window_.heightSet = heightSet;
         const FillState::SizeStep step = fill_.ProgramSized(window_);
         window_.correcting = false;
+        window_.widthSet = window_.heightSet = true;
         if (step.takeGiven) window_.asked = window_.given;
         if (step.ask) Request(*step.ask);
         const bool applied = step.size == SizeGoes::Now || (step.size == SizeGoes::OnlyWhileHidden && !window_.visible);
         if (applied) Resize(window_.asked);
         return step;
     }
+
+    // The program sets one side of its size, the other one staying as it is.
+    FillState::SizeStep SetWidth(int width) { return Size({width, window_.asked.height()}, false, true, false); }
+    FillState::SizeStep SetHeight(int height) { return Size({window_.asked.width(), height}, false, false, true); }
 
     // The program says its size now fills the screen (or, empty, that none does).
     FillState::SizeStep SayFills(bool on)
@@ -384,29 +391,46 @@ TEST(FillState, CorrectionsDownToTheProgramsFullSizeKeepTheState)
     }
 }
 
-// A size the program chooses itself (the size panel's 80 %, or a shape at 100 %), set one side
-// after the other, is no correction of the granted one: its first side alone already leaves
-// the state, and the window ends at the size chosen. From the resize handler the same first
-// side would be kept.
+// A size the program chooses itself (the size panel's 80 %), set one side after the other, is
+// no correction of the granted one: its first side, smaller, already leaves the state, whether
+// the other one is the granted height or the program's full height (the resize handler's
+// corrections down to it, on a work area as large as the screen), and the window ends at the
+// size chosen. From the resize handler the same size would take the granted one.
 TEST(FillState, ASizeChosenOneSideAfterTheOtherLeavesTheState)
+{
+    for (const FakeSystem& system : {X11WithPanel, X11WithoutPanel, XWayland, Windows}) {
+        for (const bool heightAtFullSize : {false, true}) {
+            SCOPED_TRACE(system.name + (heightAtFullSize ? ", corrected to the full height" : ""));
+            Played p = OpenedWhole(system);
+            if (heightAtFullSize) p.Size(Whole, true);
+            EXPECT_EQ(p.SetWidth(819).ask, Ask::None);
+            p.SetHeight(599);
+            p.Report(false, {819, 599});
+            EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Off);
+            EXPECT_EQ(p.Window().given, QSize(819, 599));
+        }
+        Played corrected = OpenedWhole(system);
+        EXPECT_TRUE(corrected.Size({819, corrected.Window().given.height()}, true).takeGiven);
+        EXPECT_EQ(corrected.Fill().CurrentPhase(), Phase::Granted);
+    }
+}
+
+// The screen's own size chosen again while the window fills it (the size panel's 100 %, its
+// width first) keeps the state throughout; a shape at 100 % (16/9 on a 4:3 screen) leaves it
+// when its smaller side is set, an ordinary window of that shape.
+TEST(FillState, ASideChosenAtTheFullSizeKeepsTheState)
 {
     for (const FakeSystem& system : {X11WithPanel, X11WithoutPanel, XWayland, Windows}) {
         SCOPED_TRACE(system.name);
         Played p = OpenedWhole(system);
-        const QSize granted = p.Window().given;
-        EXPECT_EQ(p.Size({819, granted.height()}).ask, Ask::None);
-        p.Size({819, 599});
-        p.Report(false, {819, 599});
-        EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Off);
-        EXPECT_EQ(p.Window().given, QSize(819, 599));
+        EXPECT_EQ(p.SetWidth(1024).ask, std::nullopt);
+        EXPECT_EQ(p.SetHeight(767).ask, std::nullopt);
+        EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Granted);
+        EXPECT_EQ(p.Asked().size(), 1U);
 
-        Played corrected = OpenedWhole(system);
-        EXPECT_TRUE(corrected.Size({819, granted.height()}, true).takeGiven);
-        EXPECT_EQ(corrected.Fill().CurrentPhase(), Phase::Granted);
-
-        Played shaped = OpenedWhole(system);
-        EXPECT_EQ(shaped.Size({1024, 561}).ask, Ask::None);
-        EXPECT_EQ(shaped.Fill().CurrentPhase(), Phase::Leaving);
+        EXPECT_EQ(p.SetWidth(1024).ask, std::nullopt);
+        EXPECT_EQ(p.SetHeight(561).ask, Ask::None);
+        EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Leaving);
     }
 }
 

@@ -43,15 +43,23 @@ FillState::SizeStep FillState::ProgramSized(const Window& window)
         // and its size, and the program lays it out as it is. A side the state made larger
         // than the program's own full size (a work area as large as the screen, where the
         // program leaves a row out) counts as left as large when it keeps that full size.
-        // A size the program chooses itself, outside its resize handler, is its own: smaller
-        // than its full size, even on one side (a shape, or a size set one side after the
-        // other, whose first side would otherwise look like a correction), it leaves the state.
+        // A size the program chooses itself, outside its resize handler, keeps the state only
+        // when a side it sets is its full size (the screen's size chosen again, its width
+        // first), and stays its own: a side set smaller leaves the state, whatever the other
+        // one (the size panel's 80 %, set one side after the other; a shape at 100 %).
         const QSize full = fillingSize_.isEmpty() ? window.given : window.given.boundedTo(fillingSize_);
+        const bool chosenFull =
+            !fillingSize_.isEmpty() && (window.widthSet || window.heightSet) &&
+            (!window.widthSet || window.asked.width() >= fillingSize_.width()) &&
+            (!window.heightSet || window.asked.height() >= fillingSize_.height());
         if (GivenBeforeState(window)) {
             fill = true;
-        } else if (window.correcting &&
-                   (window.asked.width() >= full.width() || window.asked.height() >= full.height())) {
-            step.takeGiven = true;
+        } else if (window.correcting) {
+            if (window.asked.width() >= full.width() || window.asked.height() >= full.height()) {
+                step.takeGiven = true;
+                fill = true;
+            }
+        } else if (chosenFull) {
             fill = true;
         }
     }
