@@ -135,7 +135,7 @@ Form::Form(Clock& clock)
     auto* surface = static_cast<detail::SurfaceWidget*>(surface_->Widget());
     surface->setFocusPolicy(Qt::StrongFocus);
     surface->resized = [this] { SystemChangedWindow(); };
-    surface->stateChanged = [this] { SystemChangedWindow(); };
+    surface->stateChanged = [this] { StateChanged(); };
     surface->moved = [this] { FrameMayHaveChanged(); };
     ApplySize();
 }
@@ -236,14 +236,14 @@ void Form::SetTop(float twips)
 void Form::SetWidth(float twips)
 {
     width_ = twips;
-    ApplySize();
+    ApplySize(true, false);
     RunResize();
 }
 
 void Form::SetHeight(float twips)
 {
     height_ = twips;
-    ApplySize();
+    ApplySize(false, true);
     RunResize();
 }
 
@@ -283,7 +283,8 @@ detail::FillState::Window Form::FillView() const
             w->size(),
             screen != nullptr ? screen->geometry().size() : QSize(),
             w->isVisible(),
-            InFillingState(w)};
+            InFillingState(w),
+            resizing_ > 0};
 }
 
 void Form::AskForState(detail::FillState::Ask ask)
@@ -307,11 +308,14 @@ void Form::AskForState(detail::FillState::Ask ask)
     if (states != w->windowState()) w->setWindowState(states);
 }
 
-void Form::ApplySize()
+void Form::ApplySize(bool widthSet, bool heightSet)
 {
     applying_ = true;
     QWidget* w = HostWidget();
-    const detail::FillState::SizeStep step = fill_.ProgramSized(FillView());
+    detail::FillState::Window view = FillView();
+    view.widthSet = widthSet;
+    view.heightSet = heightSet;
+    const detail::FillState::SizeStep step = fill_.ProgramSized(view);
     if (step.takeGiven) {
         width_ = detail::ToTwips(w->width() + FrameWidthPixels());
         height_ = detail::ToTwips(w->height() + FrameHeightPixels());
@@ -339,7 +343,10 @@ Form::Handled Form::Current() const { return {HostWidget()->width(), HostWidget(
 void Form::RunResize()
 {
     handled_ = Current();
-    if (resize_) resize_();
+    if (!resize_) return;
+    ++resizing_;
+    resize_();
+    --resizing_;
 }
 
 void Form::SystemChangedWindow()
@@ -373,15 +380,31 @@ void Form::FrameMayHaveChanged()
         RunResize();
         return;
     }
-    // Only the program moves a window of fixed border: a move by another program, or by a
-    // window manager that places windows itself, is undone.
+    PutBackInPlace();
+}
+
+void Form::StateChanged()
+{
+    SystemChangedWindow();
+    // A move made while the window was minimised, when nothing is laid out or put back, is
+    // undone once it is shown again.
+    QWidget* w = HostWidget();
+    if (!applying_ && !fill_.Filling() && w->isVisible() && State() == WindowState::Normal) PutBackInPlace();
+}
+
+// Only the program moves a window of fixed border: a move by another program, or by a window
+// manager that places windows itself, is undone.
+void Form::PutBackInPlace()
+{
+    QWidget* w = HostWidget();
     if (fixed_ && placed_ && w->frameGeometry().topLeft() != QPoint(placeX_, placeY_)) w->move(placeX_, placeY_);
 }
 
 void Form::Show()
 {
-    // The window's own hints go to the window system before it is mapped.
-    if (fixed_ && !fill_.Filling()) {
+    // The window's own hints go to the window system before it is mapped; full screen as well,
+    // where a window manager (xfwm4) would otherwise still offer moving and resizing it.
+    if (fixed_) {
         HostWidget()->winId();
         ThePlatform().ForbidMovingAndResizing(HostWidget());
     }

@@ -140,12 +140,15 @@ private:
         WindowState state = WindowState::Normal;
         friend bool operator==(const Handled&, const Handled&) = default;
     };
-    void ApplySize();
+    // The program's size applied; `widthSet` and `heightSet` say which sides it has just set.
+    void ApplySize(bool widthSet = true, bool heightSet = true);
     detail::FillState::Window FillView() const;
     void AskForState(detail::FillState::Ask ask);
     void RunResize();
     void SystemChangedWindow();
     void FrameMayHaveChanged();
+    void StateChanged();
+    void PutBackInPlace();
     Handled Current() const;
     int FrameWidthPixels() const;
     int FrameHeightPixels() const;
@@ -173,6 +176,8 @@ private:
     bool ended_ = false;
     Button* defaultButton_ = nullptr;
     std::function<void()> resize_;
+    // How many resize handlers run now, one inside the other.
+    int resizing_ = 0;
     std::function<void(const KeyEvent&)> keyDown_;
     std::function<void(const KeyEvent&)> keyUp_;
 };

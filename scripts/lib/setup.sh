@@ -19,6 +19,7 @@ TOBREL_TEST_PACKAGES=(
   xvfb xdotool x11-utils x11-xkb-utils imagemagick
   tesseract-ocr                # end-to-end: reading what the window shows
   openbox                      # end-to-end: a real window manager
+  lxpanel xfwm4 xfce4-panel    # end-to-end: the desktops with panels, LXDE's and Xfce's
   desktop-file-utils appstream # the menu entries and the metainfo
   dpkg-dev file
   debootstrap                  # the Debian package, built in a clean chroot

@@ -14,8 +14,18 @@
 #                                  when they cannot be had
 #   tobrel_start_xvfb [WxHxD]      a private X server (-displayfd) that a client has reached,
 #                                  another number tried when it does not answer; exports
-#                                  DISPLAY; with TOBREL_WM=openbox also starts openbox
+#                                  DISPLAY; with TOBREL_WM set also starts that desktop:
+#                                  openbox alone, openbox+lxpanel (LXDE's, its panel at the
+#                                  bottom) or xfwm4+xfce4-panel (Xfce's, its panel at the top)
 #   tobrel_start_openbox           openbox on DISPLAY, waited until it manages the screen
+#   tobrel_start_desktop DESKTOP   one of those desktops on DISPLAY, each part waited for: the
+#                                  window manager until it manages the screen, a panel until
+#                                  the work area leaves its rows out
+#   tobrel_work_area               X Y WIDTH HEIGHT of the room the panels leave
+#   tobrel_filled_place KIND       X=… Y=… WIDTH=… HEIGHT=… where a window that fills the
+#                                  screen stands, frame included: Tobrel5's (KIND tobrel),
+#                                  maximised in the work area, or a drill's, full screen; on a
+#                                  bare server both the screen's width and one row less
 #   tobrel_start_session_bus       a private session bus, answering (DBUS_SESSION_BUS_ADDRESS)
 #   tobrel_start_server ROLE [--group] COMMAND...
 #                                  another server of the test (a compositor, a web server),
@@ -199,10 +209,32 @@ tobrel_cleanup() {
   done < <(tac <<<"$TOBREL_PROCESSES")
   TOBREL_PROCESSES=
   if [ -n "${TOBREL_RUN_DIR:-}" ] && [ -d "$TOBREL_RUN_DIR" ] && [ "${TOBREL_RUN_DIR_SHELL:-}" = "$BASHPID" ]; then
+    tobrel_end_desktop_helpers "$TOBREL_RUN_DIR/home"
     [ -n "${TOBREL_KEEP_LOGS:-}" ] && mkdir -p "$TOBREL_KEEP_LOGS" && cp -r "$TOBREL_RUN_DIR" "$TOBREL_KEEP_LOGS"/
     rm -rf "$TOBREL_RUN_DIR"
   fi
   return "$status"
+}
+
+# tobrel_end_desktop_helpers HOME: what a desktop's panel and bus started on their own and
+# left running (lxpanel's menu cache daemon, Xfce's settings daemon, which write into their
+# home as they end) is known by the home the test gave them alone; each is ended, and waited
+# for, before that home is removed.
+tobrel_end_desktop_helpers() {
+  [ -d "$1" ] || return 0
+  local p pids=() starts=() i deadline
+  for p in /proc/[0-9]*; do
+    { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -qxF "HOME=$1" || continue
+    pids+=("${p#/proc/}")
+    starts+=("$(tobrel_start_time "${p#/proc/}")")
+  done
+  for i in "${!pids[@]}"; do tobrel_kill "${pids[i]}" "${starts[i]}"; done
+  deadline=$(($(tobrel_now) + 5))
+  for i in "${!pids[@]}"; do
+    while tobrel_alive "${pids[i]}" "${starts[i]}" && [ "$(tobrel_now)" -lt "$deadline" ]; do sleep 0.1; done
+    tobrel_alive "${pids[i]}" "${starts[i]}" && kill -KILL "${pids[i]}" 2>/dev/null
+  done
+  return 0
 }
 
 # tobrel_last_lines FILE [N]: the end of a log, indented, or a word saying it is empty. Xvfb's
@@ -223,7 +255,8 @@ tobrel_check_servers() {
     tobrel_alive "$p" "$start" && continue
     case $role in
       xvfb) name="the X server (Xvfb ${DISPLAY:-}, pid $p)" ;;
-      wm) name="the window manager (openbox, pid $p)" ;;
+      wm) name="the window manager (${TOBREL_WM_NAME:-openbox}, pid $p)" ;;
+      panel) name="the desktop's panel (${TOBREL_PANEL_NAME:-}, pid $p)" ;;
       bus) name="the private session bus (dbus-daemon, pid $p)" ;;
       atspi) name="the AT-SPI bus launcher (pid $p)" ;;
       *) name="$role (pid $p)" ;;
@@ -296,6 +329,7 @@ tobrel_start_xvfb() {
   tobrel_run_dir
   tobrel_retire xvfb
   tobrel_retire wm
+  tobrel_retire panel
   deadline=$(tobrel_deadline "$TOBREL_SERVER_LIMIT")
   for attempt in 1 2 3; do
     log="$TOBREL_RUN_DIR/xvfb.log"
@@ -315,7 +349,7 @@ tobrel_start_xvfb() {
       export DISPLAY=":$number"
       if tobrel_xvfb_answers; then
         unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-        [ "${TOBREL_WM:-}" = openbox ] && { tobrel_start_openbox || return 1; }
+        [ -n "${TOBREL_WM:-}" ] && { tobrel_start_desktop "$TOBREL_WM" || return 1; }
         return 0
       fi
       # Kept until the test ends, so that the next server cannot take the same number.
@@ -363,6 +397,90 @@ tobrel_start_openbox() {
   done
   echo "openbox did not start" >&2
   return 1
+}
+
+# The desktops schools install, as a pupil's session starts them: a window manager and its
+# panel, each with what a fresh session gives it (a session bus, a home of its own where it
+# keeps its settings: the test's private one), and waited for until it is really up.
+tobrel_start_desktop() {
+  local wm panel
+  case $1 in
+    openbox) tobrel_start_openbox; return ;;
+    openbox+lxpanel) wm=openbox panel=lxpanel ;;
+    xfwm4+xfce4-panel) wm=xfwm4 panel=xfce4-panel ;;
+    *) echo "unknown desktop '$1' (TOBREL_WM): openbox, openbox+lxpanel or xfwm4+xfce4-panel" >&2; return 1 ;;
+  esac
+  tobrel_install_or_skip "$wm" "$panel"
+  tobrel_run_dir
+  local home=$TOBREL_RUN_DIR/home
+  mkdir -p -m 700 "$home" "$home/.config" "$home/.cache" "$home/.local/share"
+  # The panel's settings daemon (xfconfd) is started by the bus, and keeps what it writes in
+  # the home the bus has.
+  local session=(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache"
+    XDG_DATA_HOME="$home/.local/share")
+  if [ -z "${TOBREL_BUS_PID:-}" ]; then
+    HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
+      tobrel_start_session_bus || return 1
+  fi
+  if [ "$wm" = openbox ]; then
+    tobrel_start_openbox || return 1
+  else
+    TOBREL_WM_NAME=$wm
+    tobrel_retire wm
+    tobrel_start_server wm env "${session[@]}" "$wm"
+    TOBREL_WM_PID=$TOBREL_SERVER_PID
+    tobrel_wait_for "$wm to manage the screen" "$TOBREL_SERVER_LIMIT" tobrel_wm_manages || return 1
+  fi
+  TOBREL_PANEL_NAME=$panel
+  tobrel_start_server panel env "${session[@]}" "$panel"
+  TOBREL_PANEL_PID=$TOBREL_SERVER_PID
+  TOBREL_PANEL_START=$(tobrel_start_time "$TOBREL_PANEL_PID")
+  TOBREL_PANEL_SESSION="${session[*]}"
+  tobrel_on_exit tobrel_stop_panel
+  tobrel_wait_for "$panel to take its rows of the screen" "$TOBREL_SERVER_LIMIT" tobrel_panel_strut
+}
+# The panel is ended first, while its bus and its X server are still there, the way its own
+# session would end it: xfce4-panel, sent only SIGTERM, may hang for good in its handler and
+# outlive the test. One that does not end within a few seconds is killed.
+tobrel_stop_panel() {
+  local pid=${TOBREL_PANEL_PID:-} start=${TOBREL_PANEL_START:-} deadline
+  tobrel_alive "$pid" "$start" || return 0
+  tobrel_retire panel
+  # shellcheck disable=SC2086
+  [ "$TOBREL_PANEL_NAME" = xfce4-panel ] && timeout 5 env $TOBREL_PANEL_SESSION xfce4-panel --quit >/dev/null 2>&1
+  tobrel_kill "$pid" "$start"
+  deadline=$(($(tobrel_now) + 5))
+  while tobrel_alive "$pid" "$start" && [ "$(tobrel_now)" -lt "$deadline" ]; do sleep 0.1; done
+  tobrel_alive "$pid" "$start" && kill -KILL "$pid" 2>/dev/null
+  return 0
+}
+
+# tobrel_work_area: X Y WIDTH HEIGHT of the room the panels leave on the first desktop, as the
+# window manager says; nothing when it says none.
+tobrel_work_area() {
+  xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/^_NET_WORKAREA(CARDINAL) = //p' | tr -d ',' | cut -d' ' -f1-4
+}
+# tobrel_panel_strut: the work area is smaller than the screen.
+tobrel_panel_strut() {
+  local area screen
+  area=$(tobrel_work_area)
+  screen=$(xdotool getdisplaygeometry 2>/dev/null)
+  [ -n "$area" ] && [ -n "$screen" ] && [ "$area" != "0 0 $screen" ]
+}
+
+# tobrel_filled_place tobrel|drill: where a window that fills the screen stands, frame
+# included, for `eval`.
+tobrel_filled_place() {
+  local screen_width screen_height x y w h
+  read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+  if [ -z "${TOBREL_WM:-}" ]; then
+    echo "X=0 Y=0 WIDTH=$screen_width HEIGHT=$((screen_height - 1))"
+  elif [ "$1" = tobrel ]; then
+    read -r x y w h < <(tobrel_work_area)
+    echo "X=$x Y=$y WIDTH=$w HEIGHT=$h"
+  else
+    echo "X=0 Y=0 WIDTH=$screen_width HEIGHT=$screen_height"
+  fi
 }
 
 # tobrel_start_server ROLE [--group] COMMAND...: starts COMMAND in the background as a server of

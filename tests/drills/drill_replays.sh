@@ -31,18 +31,14 @@ press_times() {
 }
 
 window=$(tobrel_wait_window "Pivra") || fail "no window captioned 'Pivra'"
-in_place() {
-  eval "$(tobrel_outer_geometry "$window")"
-  [ "$X" = 0 ] && [ "$Y" = 0 ] && [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 767 ]
-}
+wanted=$(tobrel_filled_place drill)
+in_place() { [ "$(tobrel_outer_geometry "$window")" = "$wanted" ]; }
 # A window manager may frame the window only after it shows.
-tobrel_wait_for "the window to take the whole screen" "$TOBREL_STEP_LIMIT" in_place 2>/dev/null
-eval "$(tobrel_outer_geometry "$window")"
-[ "$X" = 0 ] && [ "$Y" = 0 ] && [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 767 ] ||
-  fail "window at $X,$Y, ${WIDTH}x$HEIGHT instead of the whole screen"
+tobrel_wait_for "the window to take the whole screen" "$TOBREL_STEP_LIMIT" in_place 2>/dev/null ||
+  fail "window at $(tobrel_outer_geometry "$window") instead of the whole screen ($wanted)"
 if [ -n "${TOBREL_WM:-}" ]; then
-  # The window manager offers neither moving nor resizing, and a drag of the title bar
-  # leaves the window where it is.
+  # The window manager offers neither moving nor resizing, and a drag where a title bar
+  # would be leaves the window where it is.
   actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
   case $actions in *_NET_WM_ACTION_MOVE* | *_NET_WM_ACTION_RESIZE*) fail "the window manager offers: $actions" ;; esac
   xdotool mousemove 300 8 mousedown 1 mousemove 340 60 mousemove 400 200 mouseup 1

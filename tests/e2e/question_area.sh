@@ -1,14 +1,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of Tobrel5's question area for the end-to-end tests. Sourced, not run; expects
-# `shots`, a folder for the pictures, and scripts/lib/xvfb.sh.
+# `shots`, a folder for the pictures, `window`, Tobrel5's window, by the first picture, and
+# scripts/lib/xvfb.sh.
 # Only the area between the top band and the bottom band is taken: the time bar, which
 # moves by itself, is in the bottom band, so a difference means the question area changed.
 # Each wait below ends on the picture it waits for, within TOBREL_STEP_LIMIT seconds, and
 # at once when the program or the X server has ended.
 
+# The question area of `window` (Tobrel5's), wherever the window stands and whatever room the
+# desktop's panels leave it: the rows 60 to 660 of a window 767 pixels high, in proportion, as
+# the layout scales with the height.
+question_area_crop() {
+  local x=0 y=0 w=0 h=0
+  eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4}
+    /^  Width:/ {print "w=" $2} /^  Height:/ {print "h=" $2}')"
+  echo "${w}x$((h * 600 / 767))+$x+$((y + h * 60 / 767))"
+}
+
 # area NAME: takes the picture and prints its checksum.
 area() {
-  import -window root -crop 1024x600+0+60 +repage "$shots/$1.png" && md5sum <"$shots/$1.png" | cut -d' ' -f1
+  import -window root -crop "$(question_area_crop)" +repage "$shots/$1.png" && md5sum <"$shots/$1.png" | cut -d' ' -f1
 }
 
 # blinks: the pictures a waiting question gives over more than one blink of the answer's

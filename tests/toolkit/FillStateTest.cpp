@@ -33,7 +33,13 @@ const FakeSystem Wayland{"Wayland", {true, false, false, true}, Screen, {1024, 7
 const FakeSystem XWayland{"XWayland", {true, false, false, false}, Screen, {1024, 736}, Screen};
 // Windows leaves the taskbar's rows out of a maximised window, and reports its state first.
 const FakeSystem Windows{"Windows", {true, true, true, false}, Screen, {1024, 738}, Screen};
-const FakeSystem X11WithWindowManager{"X11 with a window manager", {}, Screen, {1024, 748}, Screen};
+// An X11 window manager that grants the states: its panel's rows left out of a maximised
+// window (lxpanel at the bottom), or none and the whole screen (openbox alone).
+const FakeSystem X11WithPanel{"X11 with a window manager and a panel", {true, false, false, false}, Screen,
+                              {1024, 742}, Screen};
+const FakeSystem X11WithoutPanel{"X11 with a window manager and no panel", {true, false, false, false}, Screen,
+                                 Screen, Screen};
+// Without a window manager no one grants a state (nor does a manager that announces none).
 const FakeSystem X11Bare{"X11 without a window manager", {}, Screen, Screen, Screen};
 
 // Plays a window system against the filling state: what the program asks goes through the
@@ -46,17 +52,27 @@ public:
         window_.asked = window_.given = window_.inner = {640, 480};
     }
 
-    // The program sets its outer size.
-    FillState::SizeStep Size(QSize asked)
+    // The program sets its outer size: a size of its own choice, or its resize handler's
+    // correction of the size the window system gave.
+    FillState::SizeStep Size(QSize asked, bool correcting = false, bool widthSet = true, bool heightSet = true)
     {
         window_.asked = asked;
+        window_.correcting = correcting;
+        window_.widthSet = widthSet;
+        window_.heightSet = heightSet;
         const FillState::SizeStep step = fill_.ProgramSized(window_);
+        window_.correcting = false;
+        window_.widthSet = window_.heightSet = true;
         if (step.takeGiven) window_.asked = window_.given;
         if (step.ask) Request(*step.ask);
         const bool applied = step.size == SizeGoes::Now || (step.size == SizeGoes::OnlyWhileHidden && !window_.visible);
         if (applied) Resize(window_.asked);
         return step;
     }
+
+    // The program sets one side of its size, the other one staying as it is.
+    FillState::SizeStep SetWidth(int width) { return Size({width, window_.asked.height()}, false, true, false); }
+    FillState::SizeStep SetHeight(int height) { return Size({window_.asked.width(), height}, false, false, true); }
 
     // The program says its size now fills the screen (or, empty, that none does).
     FillState::SizeStep SayFills(bool on)
@@ -159,7 +175,10 @@ TEST(FillState, WhereTheStateFillsTheScreenTheWindowTakesTheSizeItGives)
         {XWayland, false, {Ask::Maximized}, Phase::Granted, {1024, 736}},
         {Windows, false, {Ask::Maximized}, Phase::Granted, {1024, 738}},
         {Windows, true, {Ask::Maximized, Ask::FullScreen}, Phase::Granted, Screen},
-        {X11WithWindowManager, false, {}, Phase::Off, Whole},
+        {X11WithPanel, false, {Ask::Maximized}, Phase::Granted, {1024, 742}},
+        {X11WithPanel, true, {Ask::Maximized, Ask::FullScreen}, Phase::Granted, Screen},
+        {X11WithoutPanel, false, {Ask::Maximized}, Phase::Granted, Screen},
+        {X11Bare, false, {}, Phase::Off, Whole},
         {X11Bare, true, {}, Phase::Off, Whole},
     };
     for (const Case& c : cases) {
@@ -205,7 +224,7 @@ TEST(FillState, ACorrectionOfTheShapeKeepsTheGrantedState)
         SCOPED_TRACE(system.name);
         Played p = OpenedWhole(system);
         const QSize granted = p.Window().given;
-        const FillState::SizeStep narrower = p.Size({900, granted.height()});
+        const FillState::SizeStep narrower = p.Size({900, granted.height()}, true);
         EXPECT_TRUE(narrower.takeGiven);
         EXPECT_EQ(narrower.ask, std::nullopt);
         EXPECT_EQ(narrower.size, SizeGoes::OnlyWhileHidden);
@@ -228,7 +247,6 @@ TEST(FillState, ASmallerSizeLeavesTheStateOnceTheWindowSystemTookItBack)
                           Case{Windows, SizeGoes::Now, false}}) {
         SCOPED_TRACE(c.system.name);
         Played p = OpenedWhole(c.system);
-        p.SayFills(false);
         const FillState::SizeStep step = p.Size({800, 600});
         EXPECT_EQ(step.ask, Ask::None);
         EXPECT_EQ(step.size, c.size);
@@ -296,7 +314,7 @@ TEST(FillState, AResizeDuringTheRequestKeepsIt)
         p.Size(Whole);
         p.SayFills(true);
         p.Show(false, true);
-        const FillState::SizeStep during = p.Size({900, 767});
+        const FillState::SizeStep during = p.Size({900, 767}, true);
         EXPECT_TRUE(during.takeGiven);
         EXPECT_EQ(during.ask, std::nullopt);
         EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Asked);
@@ -336,7 +354,7 @@ TEST(FillState, ASizeLargerThanTheScreenReportedBeforeTheStateIsNotTheWindows)
         const bool waits = system.rules.stateBeforeSize;
         EXPECT_EQ(p.Fill().SizeStillToCome(p.Window()), waits);
         // The program's corrections meanwhile keep the state, without taking that size.
-        const FillState::SizeStep step = p.Size({900, 790});
+        const FillState::SizeStep step = p.Size({900, 790}, true);
         EXPECT_EQ(step.takeGiven, !waits);
         EXPECT_EQ(step.ask, std::nullopt);
         EXPECT_TRUE(p.Fill().Filling());
@@ -352,22 +370,81 @@ TEST(FillState, AStateTheProgramChoosesEndsTheFilling)
     EXPECT_EQ(p.Fill().SetFixedBorder(true), std::nullopt);
 }
 
-// On X11, with or without a window manager, the program places and sizes its window itself,
-// the frame known late or never: nothing is ever asked and every size goes to the window.
-TEST(FillState, OnX11TheProgramSizesItsWindowItself)
+// A state that gives more than the program's own full size (the whole screen, where the
+// program leaves a row out) draws corrections of it on both sides, each to no less than that
+// full size: they keep the state. A size smaller than that on both sides leaves it.
+TEST(FillState, CorrectionsDownToTheProgramsFullSizeKeepTheState)
 {
-    for (const FakeSystem& system : {X11WithWindowManager, X11Bare}) {
+    for (const FakeSystem& system : {X11WithoutPanel, XWayland, Windows}) {
         SCOPED_TRACE(system.name);
-        Played p = OpenedWhole(system, true);
-        EXPECT_TRUE(p.Asked().empty());
-        // The frame, known once the window is on screen, leaves a smaller inner area.
-        p.Report(false, {1024, 767});
-        for (const QSize size : {QSize(800, 600), Whole, Screen}) {
-            const FillState::SizeStep step = p.Size(size);
+        Played p = OpenedWhole(system);
+        p.Report(true, Screen);
+        for (const QSize corrected : {QSize(1024, 767), QSize(1023, 767), QSize(1024, 700)}) {
+            SCOPED_TRACE(corrected.width() * 10000 + corrected.height());
+            const FillState::SizeStep step = p.Size(corrected, true);
             EXPECT_EQ(step.ask, std::nullopt);
-            EXPECT_EQ(step.size, SizeGoes::Now);
-            EXPECT_EQ(p.Window().given, size);
+            EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Granted);
+            EXPECT_EQ(p.Window().given, Screen);
         }
+        EXPECT_EQ(p.Size({1023, 766}, true).ask, Ask::None);
+        EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Leaving);
+    }
+}
+
+// A size the program chooses itself (the size panel's 80 %), set one side after the other, is
+// no correction of the granted one: its first side, smaller, already leaves the state, whether
+// the other one is the granted height or the program's full height (the resize handler's
+// corrections down to it, on a work area as large as the screen), and the window ends at the
+// size chosen. From the resize handler the same size would take the granted one.
+TEST(FillState, ASizeChosenOneSideAfterTheOtherLeavesTheState)
+{
+    for (const FakeSystem& system : {X11WithPanel, X11WithoutPanel, XWayland, Windows}) {
+        for (const bool heightAtFullSize : {false, true}) {
+            SCOPED_TRACE(system.name + (heightAtFullSize ? ", corrected to the full height" : ""));
+            Played p = OpenedWhole(system);
+            if (heightAtFullSize) p.Size(Whole, true);
+            EXPECT_EQ(p.SetWidth(819).ask, Ask::None);
+            p.SetHeight(599);
+            p.Report(false, {819, 599});
+            EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Off);
+            EXPECT_EQ(p.Window().given, QSize(819, 599));
+        }
+        Played corrected = OpenedWhole(system);
+        EXPECT_TRUE(corrected.Size({819, corrected.Window().given.height()}, true).takeGiven);
+        EXPECT_EQ(corrected.Fill().CurrentPhase(), Phase::Granted);
+    }
+}
+
+// The screen's own size chosen again while the window fills it (the size panel's 100 %, its
+// width first) keeps the state throughout; a shape at 100 % (16/9 on a 4:3 screen) leaves it
+// when its smaller side is set, an ordinary window of that shape.
+TEST(FillState, ASideChosenAtTheFullSizeKeepsTheState)
+{
+    for (const FakeSystem& system : {X11WithPanel, X11WithoutPanel, XWayland, Windows}) {
+        SCOPED_TRACE(system.name);
+        Played p = OpenedWhole(system);
+        EXPECT_EQ(p.SetWidth(1024).ask, std::nullopt);
+        EXPECT_EQ(p.SetHeight(767).ask, std::nullopt);
+        EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Granted);
+        EXPECT_EQ(p.Asked().size(), 1U);
+
+        EXPECT_EQ(p.SetWidth(1024).ask, std::nullopt);
+        EXPECT_EQ(p.SetHeight(561).ask, Ask::None);
+        EXPECT_EQ(p.Fill().CurrentPhase(), Phase::Leaving);
+    }
+}
+
+// On X11 without a window manager that grants the states, the program places and sizes its
+// window itself: nothing is ever asked and every size goes to the window.
+TEST(FillState, WithoutAWindowManagerTheProgramSizesItsWindowItself)
+{
+    Played p = OpenedWhole(X11Bare, true);
+    EXPECT_TRUE(p.Asked().empty());
+    for (const QSize size : {QSize(800, 600), Whole, Screen}) {
+        const FillState::SizeStep step = p.Size(size);
+        EXPECT_EQ(step.ask, std::nullopt);
+        EXPECT_EQ(step.size, SizeGoes::Now);
+        EXPECT_EQ(p.Window().given, size);
     }
 }
 

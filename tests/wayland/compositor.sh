@@ -20,7 +20,7 @@ compositor=$1 mode=$2 size=$3 tobrel=$4 drill=$5
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 width=${size%x*} height=${size#*x}
-check() { python3 "$here/screen_check.py" "$@"; }
+check() { python3 "$here/../support/screen_check.py" "$@"; }
 TOBREL_FAIL_CONTEXT="$compositor, $mode, $size"
 
 # --- What the test needs: installed when missing and possible, else the test is skipped.

@@ -40,11 +40,26 @@ FillState::SizeStep FillState::ProgramSized(const Window& window)
     if (Filling() && !fill && window.visible) {
         // A correction of the shape alone (one side left as large as the window system made
         // it) cannot be had in the state that fills the screen: the window keeps the state
-        // and its size, and the program lays it out as it is.
+        // and its size, and the program lays it out as it is. A side the state made larger
+        // than the program's own full size (a work area as large as the screen, where the
+        // program leaves a row out) counts as left as large when it keeps that full size.
+        // A size the program chooses itself, outside its resize handler, keeps the state only
+        // when a side it sets is its full size (the screen's size chosen again, its width
+        // first), and stays its own: a side set smaller leaves the state, whatever the other
+        // one (the size panel's 80 %, set one side after the other; a shape at 100 %).
+        const QSize full = fillingSize_.isEmpty() ? window.given : window.given.boundedTo(fillingSize_);
+        const bool chosenFull =
+            !fillingSize_.isEmpty() && (window.widthSet || window.heightSet) &&
+            (!window.widthSet || window.asked.width() >= fillingSize_.width()) &&
+            (!window.heightSet || window.asked.height() >= fillingSize_.height());
         if (GivenBeforeState(window)) {
             fill = true;
-        } else if (window.asked.width() >= window.given.width() || window.asked.height() >= window.given.height()) {
-            step.takeGiven = true;
+        } else if (window.correcting) {
+            if (window.asked.width() >= full.width() || window.asked.height() >= full.height()) {
+                step.takeGiven = true;
+                fill = true;
+            }
+        } else if (chosenFull) {
             fill = true;
         }
     }

@@ -37,6 +37,12 @@ public:
         QSize screen;  // the screen's; invalid when there is none
         bool visible = false;
         bool inState = false;  // maximised or full screen now
+        // The size comes from the program's resize handler: its correction of the size the
+        // window system gave, not a size of the program's own choice.
+        bool correcting = false;
+        // The sides the program has just set (a window's width or height is set alone).
+        bool widthSet = true;
+        bool heightSet = true;
     };
 
     // What follows a size the program set.

@@ -42,8 +42,9 @@ public:
 
     // A window that must fill the screen asks for the full-screen or the maximised state and
     // takes the size the window system gives, instead of the screen's size: where the window
-    // system places windows itself, and on Windows, where only the maximised state keeps the
-    // taskbar off the window and the full-screen one puts it behind.
+    // system places windows itself, under an X11 window manager that grants both states, and
+    // on Windows, where only the maximised state keeps the panels (the taskbar) off the window
+    // and the full-screen one puts them behind.
     virtual bool FillsScreenByState() const { return PlacesWindowsItself(); }
 
     // The window system reports a window's new state before its new size (Windows): a window

@@ -9,11 +9,13 @@
 #include <QScreen>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "toolkit/detail/AtSpiKeys.h"
 #include "toolkit/detail/FontSet.h"
@@ -32,12 +34,68 @@ constexpr std::uint32_t DecorationBorder = 2;
 constexpr std::uint32_t DecorationTitle = 8;
 constexpr std::uint32_t DecorationMenu = 16;
 
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr),
+        &std::free);
+    return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The values of a 32-bit property of a window (atoms, windows), none when it has no such
+// property.
+std::vector<std::uint32_t> Property32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                                      xcb_atom_t type)
+{
+    // Far more than any window manager announces.
+    constexpr std::uint32_t MostValues = 4096;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, MostValues),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32 || reply->type != type) return {};
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// Whether a window manager that follows the freedesktop.org window manager hints manages the
+// screen and grants the maximised and the full-screen states: its check window names itself
+// (a property left on the root window by a manager that has ended names a window that is
+// gone, or another one), and it lists both states among those it supports.
+bool StatesGranted(xcb_connection_t* connection)
+{
+    if (connection == nullptr) return false;
+    const xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    if (roots.rem == 0) return false;
+    const xcb_window_t root = roots.data->root;
+    const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<std::uint32_t> named = Property32(connection, root, check, XCB_ATOM_WINDOW);
+    if (named.size() != 1 || Property32(connection, named[0], check, XCB_ATOM_WINDOW) != named) return false;
+    const std::vector<std::uint32_t> supported =
+        Property32(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    const auto supports = [&](const char* name) {
+        const xcb_atom_t atom = Atom(connection, name);
+        return atom != XCB_ATOM_NONE && std::find(supported.begin(), supported.end(), atom) != supported.end();
+    };
+    return supports("_NET_WM_STATE") && supports("_NET_WM_STATE_FULLSCREEN") &&
+           supports("_NET_WM_STATE_MAXIMIZED_VERT") && supports("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
 // X11 window managers give the size with the state; their frame may reach beyond the screen.
 class X11Platform final : public Platform {
 public:
-    explicit X11Platform(bool placesWindowsItself) : placesWindowsItself_(placesWindowsItself) {}
+    X11Platform(bool placesWindowsItself, bool statesGranted)
+        : placesWindowsItself_(placesWindowsItself), statesGranted_(statesGranted)
+    {
+    }
 
     bool PlacesWindowsItself() const override { return placesWindowsItself_; }
+
+    // A window manager leaves its panels out of the maximised state's room (the work area)
+    // and puts a full-screen window over them; a window the program sizes as the screen would
+    // lie under a panel, or be pushed below it and off the screen. Without a window manager
+    // there are no panels, and no one to grant a state.
+    bool FillsScreenByState() const override { return placesWindowsItself_ || statesGranted_; }
 
     bool HoldsKey(QObject* receiver, const QKeyEvent& key) const override { return HoldForScreenReader(receiver, key); }
 
@@ -45,17 +103,14 @@ public:
     {
         xcb_connection_t* connection = Connection();
         if (connection == nullptr || window->internalWinId() == 0) return;
-        const char name[] = "_MOTIF_WM_HINTS";
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr),
-            &std::free);
-        if (!atom) return;
+        const xcb_atom_t atom = Atom(connection, "_MOTIF_WM_HINTS");
+        if (atom == XCB_ATOM_NONE) return;
         // Qt writes its own hints, which always allow moving and resizing, when it makes the
         // window and each time its flags change; these replace them.
         const std::array<std::uint32_t, 5> hints{HintsFunctions | HintsDecorations, FunctionClose,
                                                  DecorationBorder | DecorationTitle | DecorationMenu, 0, 0};
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->internalWinId()),
-                            atom->atom, atom->atom, 32, hints.size(), hints.data());
+                            atom, atom, 32, hints.size(), hints.data());
         xcb_flush(connection);
     }
 
@@ -81,6 +136,7 @@ private:
     }
 
     bool placesWindowsItself_;
+    bool statesGranted_;
 };
 
 // A compositor places every window and gives the size with the state (weston's frame, with
@@ -104,7 +160,9 @@ const Platform& Platform::Choose()
     if (name == QStringLiteral("xcb")) {
         // XWayland names the outputs of its screens after itself.
         const QScreen* screen = QGuiApplication::primaryScreen();
-        static const X11Platform x11(screen != nullptr && screen->name().startsWith(QStringLiteral("XWAYLAND")));
+        auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        static const X11Platform x11(screen != nullptr && screen->name().startsWith(QStringLiteral("XWAYLAND")),
+                                     StatesGranted(native == nullptr ? nullptr : native->connection()));
         return x11;
     }
     if (name.startsWith(QStringLiteral("wayland"))) {

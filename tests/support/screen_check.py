@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Reads a screenshot of a whole compositor output and checks what the programs show on it.
+"""Reads a screenshot of a whole screen (an X server's, a compositor's output) and checks what
+the programs show on it.
 
 screen_check.py tobrel IMAGE [SHARE]
                                   the window of Tobrel5 whole on the screen, both bands visible;
@@ -8,10 +9,13 @@ screen_check.py tobrel IMAGE [SHARE]
 screen_check.py options IMAGE     the middle of the link to the size panel in Tobrel5's top band
 screen_check.py panel IMAGE       the top left corner of Tobrel5's open size panel
 screen_check.py activity IMAGE    the same, during an activity: its time bar in the bottom band
-screen_check.py drill IMAGE       a drill covering the screen edge to edge, no title bar;
-                                  prints the middle of its start text ("x y") for a click
-screen_check.py cover IMAGE       a drill covering the screen edge to edge, no title bar
+screen_check.py drill IMAGE       a drill covering the screen edge to edge, no title bar, its
+                                  logo whole; prints the middle of its start text ("x y") for
+                                  a click
+screen_check.py cover IMAGE       a drill covering the screen edge to edge, no title bar, its
+                                  logo whole
 screen_check.py drillbar IMAGE    the same, with its whole time bar on the screen
+screen_check.py logo IMAGE        the logo of a drill whole on the screen
 screen_check.py differ A B        the two screenshots differ (a key changed the screen)
 
 Prints one line saying what it found and exits 1 when a check fails.
@@ -19,7 +23,7 @@ Prints one line saying what it found and exits 1 when a check fails.
 import subprocess
 import sys
 
-LINE = (149, 157, 255)  # the thin line along the middle of Tobrel5's frame
+LINE = (149, 157, 255)  # the thin line along the middle of Tobrel5's frame, and a drill's logo
 BAND = (200, 204, 255)  # Tobrel5's bands, and the background of the drills
 GREEN_TOBREL = (0, 255, 0)  # the time bar of Tobrel5
 GREEN_DRILL = (0, 128, 0)  # the time bar of a drill
@@ -80,11 +84,12 @@ def tobrel_frame(image):
 
     above = band_rows(range(0, top))
     below = band_rows(range(bottom + 1, image.height))
-    # The bottom band is 360/315 as high as the top one: a window cut off at the bottom
-    # shows less of it.
+    # The bottom band is 360/315 as high as the top one: a window cut off at the bottom, or
+    # with a panel over its last rows, shows less of it. Each band's edges are rounded to
+    # whole pixels: one row either way.
     if above < 10:
         fail(f"the top band is not visible ({above} rows)")
-    if below < above * 360 / 315 - 3:
+    if below < round(above * 360 / 315) - 1:
         fail(f"the bottom band is cut off: {below} rows below the frame, {above} in the top band")
     return top, bottom, left, right, above, below
 
@@ -140,6 +145,26 @@ def drill_fills(image):
         fail("the header of the drill is not at the top of the screen")
 
 
+def drill_logo(image):
+    """The logo's figure, in the bottom right corner, is a square of four units a side in that
+    colour (the only one there), closed at the top and at the bottom by lines two units long,
+    with its caption below it in the same colour."""
+    left, top = int(0.7 * image.width), int(0.6 * image.height)
+    points = [(x, y) for y in range(top, image.height) for x in range(left, image.width) if image.pixel(x, y) == LINE]
+    if len(points) < 20:
+        fail("the logo of the drill is not on the screen")
+    # The caption is narrower than the figure: the figure's sides are its extremes.
+    x0, x1, y0 = min(p[0] for p in points), max(p[0] for p in points), min(p[1] for p in points)
+    width = x1 - x0 + 1
+    lines = [y for y in range(y0, image.height) if longest_run(image.row(y)[x0:x1 + 1], LINE) >= width // 3]
+    height = lines[-1] - y0 + 1
+    if x1 >= image.width - 1 or abs(width - height) > 2:
+        fail(f"the logo of the drill is cut off: its figure {width} x {height} pixels from {x0},{y0}")
+    if not any(p[1] > lines[-1] + 1 for p in points):
+        fail("the caption below the logo of the drill is not on the screen")
+    return x0, y0, width, height
+
+
 def main():
     kind = sys.argv[1]
     if kind == "differ":
@@ -167,8 +192,11 @@ def main():
             if bar < 50:
                 fail("the time bar of the activity is not visible in the bottom band")
         print(f"ok: frame {left},{top} to {right},{bottom}; bands of {above} and {below} rows")
+    elif kind == "logo":
+        print("ok: the logo of the drill is whole, at %d,%d, %d x %d" % drill_logo(image))
     elif kind in ("drill", "drillbar", "cover"):
         drill_fills(image)
+        drill_logo(image)
         if kind == "cover":
             print("ok: the drill covers the screen")
             return
