@@ -113,6 +113,13 @@
   };
   const largeurs = rangeesPossibles();
 
+  const hauteur = function () {
+    if (clavier !== null) document.documentElement.style.setProperty("--clavier", clavier.offsetHeight + "px");
+  };
+
+  // Laid out again when the page's size changes, before the program hears of it (this
+  // listener comes first): the program's screen takes its new size once, not a size the old
+  // keypad leaves first, which a program that keeps its shape would keep.
   const dispose = function () {
     if (clavier === null) return;
     const w = window.innerWidth, h = window.innerHeight;
@@ -123,16 +130,17 @@
     // A tenth of the page's height, up to 72 px; on a page taller than a window of the
     // program's widest shape (4 : 3) can use, the keys take what the window leaves, up to 96 px.
     const reste = (h - Math.min(h, w * 0.75) - 2 * ecart - (rangees - 1) * ecart - 28) / rangees;
-    const hauteur = Math.round(Math.max(44, Math.min(h * 0.1, 72), Math.min(reste, 96)));
-    document.documentElement.style.setProperty("--touche", hauteur + "px");
+    const touche = Math.round(Math.max(44, Math.min(h * 0.1, 72), Math.min(reste, 96)));
+    document.documentElement.style.setProperty("--touche", touche + "px");
     // The words of the large keys fit the narrowest of them.
     let etroite = Infinity;
     for (const b of clavier.querySelectorAll("button.large")) etroite = Math.min(etroite, b.getBoundingClientRect().width);
     const mots = Math.max(...lesTouches.filter(function (t) { return t.large; }).map(function (t) { return t.texte.length; }), 1);
     if (etroite !== Infinity) {
-      const taille = Math.max(12, Math.min(0.32 * hauteur, (etroite - 8) / (0.62 * mots)));
+      const taille = Math.max(12, Math.min(0.32 * touche, (etroite - 8) / (0.62 * mots)));
       document.documentElement.style.setProperty("--texte-large", taille.toFixed(1) + "px");
     }
+    hauteur();
   };
 
   const montre = function () {
@@ -218,11 +226,7 @@
     // Beside the body, not in it: the page moves its body to centre the program, and the
     // keypad keeps to the window's edges.
     document.documentElement.appendChild(clavier);
-    const hauteur = function () {
-      if (clavier !== null) document.documentElement.style.setProperty("--clavier", clavier.offsetHeight + "px");
-    };
     dispose();
-    hauteur();
     new ResizeObserver(hauteur).observe(clavier);
     window.addEventListener("resize", dispose);
   };
