@@ -6,9 +6,12 @@
 // size followed, the end on Escape; every digit, the comma, the point and the keypad typed on a
 // French and an American keyboard, Shift let go before the key or after it; Pivra5_05's
 // example; what a browser's screen reader is told (the live regions, the page's title and the
-// program's name); nothing stored, nothing asked of another address. In Chromium also: a
-// tablet (touch, no keyboard) playing activity 2 to its assessment and a drill to its end by
-// taps on the page's keypad alone, and a reload with the server stopped. Screens are read as the desktop
+// program's name, the field the keys are typed into showing the answer, the verdict gone
+// with its question); the page's first row the program's own; nothing stored, nothing asked
+// of another address. In Chromium also: a tablet (touch, no keyboard) playing activity 2 to
+// its assessment and a drill to its end by taps on the page's keypad alone, its keys' size,
+// the pause and the teacher's panel by held keys, the tablet held upright, and a reload with
+// the server stopped. Screens are read as the desktop
 // end-to-end tests read them: pictures compared by checksum, and tesseract for the few words
 // that must be there.
 // Usage: node plays.mjs BASE_URL SHOTS_DIR [chromium|firefox] [SITE SERVE_PY]
