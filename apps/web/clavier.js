@@ -44,7 +44,6 @@
       tenue("Enseignant", 2000, [[ctrl, "keydown"], [p, "keydown"], [p, "keyup"], [ctrl, "keyup"]],
         "Panneau de l'enseignant, en gardant le doigt appuyé deux secondes"),
     ]);
-  const lesTouches = touches.filter(function (t) { return !t.saut; });
 
   const tactile = navigator.maxTouchPoints > 0 || window.matchMedia("(any-pointer: coarse)").matches;
   let fini = false;
@@ -72,7 +71,7 @@
     "  max-width: calc(1.6 * var(--touche, 64px)); margin: 0; padding: 0 4px;",
     "  font: bold calc(0.42 * var(--touche, 64px)) 'Comic Neue', 'Comic Sans MS', sans-serif; color: #000040;",
     "  background: #fffbf0; border: 1px solid #959dff; border-radius: 8px; touch-action: manipulation; white-space: nowrap; }",
-    "#clavier button.large { font-size: var(--texte-large, 20px); max-width: calc(2.8 * var(--touche, 64px)); flex-grow: 1.6; }",
+    "#clavier button.large { font-size: 20px; max-width: calc(2.8 * var(--touche, 64px)); flex-grow: 1.6; }",
     "#clavier.serie button { max-width: calc(4 * var(--touche, 64px)); }",
     "#clavier button.enfoncee { background: #959dff; color: #fff; }",
     // A key held: a bar fills along its bottom until it acts; a line says how to use it.
@@ -132,13 +131,10 @@
     const reste = (h - Math.min(h, w * 0.75) - 2 * ecart - (rangees - 1) * ecart - 28) / rangees;
     const touche = Math.round(Math.max(44, Math.min(h * 0.1, 72), Math.min(reste, 96)));
     document.documentElement.style.setProperty("--touche", touche + "px");
-    // The words of the large keys fit the narrowest of them.
-    let etroite = Infinity;
-    for (const b of clavier.querySelectorAll("button.large")) etroite = Math.min(etroite, b.getBoundingClientRect().width);
-    const mots = Math.max(...lesTouches.filter(function (t) { return t.large; }).map(function (t) { return t.texte.length; }), 1);
-    if (etroite !== Infinity) {
-      const taille = Math.max(12, Math.min(0.32 * touche, (etroite - 8) / (0.62 * mots)));
-      document.documentElement.style.setProperty("--texte-large", taille.toFixed(1) + "px");
+    // The word of each large key fits it.
+    for (const b of clavier.querySelectorAll("button.large")) {
+      const largeur = b.getBoundingClientRect().width, mot = b.textContent.length;
+      b.style.fontSize = Math.max(12, Math.min(0.32 * touche, (largeur - 8) / (0.62 * mot))).toFixed(1) + "px";
     }
     hauteur();
   };
