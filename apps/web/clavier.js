@@ -127,17 +127,22 @@
     clavier.classList.remove("r1", "r2", "r3", "r4");
     clavier.classList.add("r" + rangees);
     // A tenth of the page's height, up to 72 px; on a page taller than a window of the
-    // program's widest shape (4 : 3) can use, the keys take what the window leaves, up to 96 px.
+    // program's widest shape (4 : 3) can use, the keys take what the window leaves (less the
+    // line that suggests turning the tablet, 28 px), up to 96 px.
     const reste = (h - Math.min(h, w * 0.75) - 2 * ecart - (rangees - 1) * ecart - 28) / rangees;
-    const touche = Math.round(Math.max(44, Math.min(h * 0.1, 72), Math.min(reste, 96)));
-    document.documentElement.style.setProperty("--touche", touche + "px");
+    const haut = Math.round(Math.max(44, Math.min(h * 0.1, 72), Math.min(reste, 96)));
+    document.documentElement.style.setProperty("--touche", haut + "px");
     // The word of each large key fits it.
     for (const b of clavier.querySelectorAll("button.large")) {
       const largeur = b.getBoundingClientRect().width, mot = b.textContent.length;
-      b.style.fontSize = Math.max(12, Math.min(0.32 * touche, (largeur - 8) / (0.62 * mot))).toFixed(1) + "px";
+      b.style.fontSize = Math.max(12, Math.min(0.32 * haut, (largeur - 8) / (0.62 * mot))).toFixed(1) + "px";
     }
     hauteur();
   };
+
+  // From the start, so that it comes before the program's own, even for a keypad that a
+  // whiteboard's pen shows later.
+  window.addEventListener("resize", dispose);
 
   const montre = function () {
     if (fini || clavier !== null) return;
@@ -224,7 +229,6 @@
     document.documentElement.appendChild(clavier);
     dispose();
     new ResizeObserver(hauteur).observe(clavier);
-    window.addEventListener("resize", dispose);
   };
 
   const cache = function () {
@@ -234,7 +238,6 @@
     clavier = null;
     document.documentElement.classList.remove("tactile");
     document.documentElement.style.removeProperty("--clavier");
-    window.removeEventListener("resize", dispose);
   };
 
   // A key of a real keyboard: the pupil has one, the keypad goes.
