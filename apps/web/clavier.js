@@ -126,11 +126,12 @@
     while (rangees < 4 && largeurs[rangees - 1] > w) rangees++;
     clavier.classList.remove("r1", "r2", "r3", "r4");
     clavier.classList.add("r" + rangees);
-    // A tenth of the page's height, up to 72 px; on a page taller than a window of the
-    // program's widest shape (4 : 3) can use, the keys take what the window leaves (less the
-    // line that suggests turning the tablet, 28 px), up to 96 px.
+    // 9 % of the page's height, up to 96 px (a finger's 11 mm on a 10-inch 1920 x 1200
+    // screen); on a page taller than a window of the program's widest shape (4 : 3) can use,
+    // the keys take what the window leaves (less the line that suggests turning the tablet,
+    // 28 px), up to 96 px.
     const reste = (h - Math.min(h, w * 0.75) - 2 * ecart - (rangees - 1) * ecart - 28) / rangees;
-    const haut = Math.round(Math.max(44, Math.min(h * 0.1, 72), Math.min(reste, 96)));
+    const haut = Math.round(Math.max(44, Math.min(h * 0.09, 96), Math.min(reste, 96)));
     document.documentElement.style.setProperty("--touche", haut + "px");
     // The word of each large key fits it.
     for (const b of clavier.querySelectorAll("button.large")) {
