@@ -6,9 +6,12 @@
 // size followed, the end on Escape; every digit, the comma, the point and the keypad typed on a
 // French and an American keyboard, Shift let go before the key or after it; Pivra5_05's
 // example; what a browser's screen reader is told (the live regions, the page's title and the
-// program's name); nothing stored, nothing asked of another address. In Chromium also: a
-// tablet (touch, no keyboard) playing activity 2 to its assessment and a drill to its end by
-// taps on the page's keypad alone, and a reload with the server stopped. Screens are read as the desktop
+// program's name, the field the keys are typed into showing the answer, the verdict gone
+// with its question); the page's first row the program's own; nothing stored, nothing asked
+// of another address. In Chromium also: a tablet (touch, no keyboard) playing activity 2 to
+// its assessment and a drill to its end by taps on the page's keypad alone, its keys' size,
+// the pause and the teacher's panel by held keys, the tablet held upright, and a reload with
+// the server stopped. Screens are read as the desktop
 // end-to-end tests read them: pictures compared by checksum, and tesseract for the few words
 // that must be there.
 // Usage: node plays.mjs BASE_URL SHOTS_DIR [chromium|firefox] [SITE SERVE_PY]
@@ -145,7 +148,8 @@ async function readUntil(page, name, patterns, resize = "200%") {
 // Chromium gets them as input from the DevTools protocol, as a real keyboard's; Firefox, whose
 // WebDriver keys follow an American layout, gets them as events on the program's canvas,
 // which Qt reads the same way (key, code, modifiers, location).
-const keyCodes = { Shift: 16, Control: 17, Enter: 13, Escape: 27, Backspace: 8, " ": 32, End: 35, Pause: 19 };
+const keyCodes = { Shift: 16, Control: 17, Enter: 13, Escape: 27, Backspace: 8, " ": 32, End: 35, Pause: 19, ArrowLeft: 37,
+  ArrowRight: 39 };
 async function sendKeys(page, events) {
   if (firefox) {
     await page.evaluate((events) => {
@@ -301,6 +305,7 @@ async function announced(page, urgent, pattern) {
     // WebDriver BiDi has no accessibility tree: the same roles and names read from the page.
     names.push(...(await page.evaluate(() => {
       const found = [`RootWebArea:${document.title}`];
+      for (const e of document.querySelectorAll("input[type=text]:not([aria-hidden])")) found.push(`textbox:${e.getAttribute("aria-label")}`);
       for (const e of document.querySelectorAll("[role]")) {
         const name = e.getAttribute("aria-label") || e.textContent.trim();
         if (name) found.push(`${e.getAttribute("role")}:${name}`);
@@ -312,9 +317,17 @@ async function announced(page, urgent, pattern) {
     const walk = (node) => { if (node.name) names.push(`${node.role}:${node.name}`); (node.children ?? []).forEach(walk); };
     walk(tree);
   }
-  check(names.includes("RootWebArea:Tobrel 5e") && names.some((n) => /^(application|Application):Tobrel 5e$/.test(n)) &&
+  check(names.includes("RootWebArea:Tobrel 5e") && names.includes("textbox:Tobrel 5e") &&
     names.some((n) => /^status:/.test(n) || /1 Somme de deux nombres décimaux/.test(n)),
-    `the page's title, the program's name and its live region are in the accessibility tree (${names.join(" | ")})`);
+    `the page's title, the field named after the program and its live region are in the accessibility tree (${names.join(" | ")})`);
+  // A screen reader types into an editable field (its focus mode, taken by itself); a region
+  // named as an application is read with an English role word, and the canvas is a picture.
+  const focus = await page.evaluate(() => ({ id: document.activeElement.id, tag: document.activeElement.tagName,
+    application: document.querySelectorAll("[role=application]").length,
+    canvas: document.getElementById("programme").getAttribute("aria-hidden"),
+    editable: document.querySelectorAll("[contenteditable]").length }));
+  check(focus.id === "saisie" && focus.tag === "INPUT" && focus.application === 0 && focus.canvas === "true" && focus.editable === 0,
+    `the page's focus is on the text field the keys are typed into, no application region, the canvas hidden (${JSON.stringify(focus)})`);
 
   // A click on the page keeps the keys going to the program, and so does a moment without
   // the focus.
@@ -323,6 +336,10 @@ async function announced(page, urgent, pattern) {
   await hover(page);
   const menu = await settled(page, "menu");
   firstShot = lastShot;
+  // The window's first row is its own top band, not the page's colour above it.
+  const pixelAt = (file, x, y) => execFileSync("convert", [file, "-format", `%[pixel:p{${x},${y}}]`, "info:"]).toString();
+  check(pixelAt(firstShot, 512, 0) === pixelAt(firstShot, 512, 8) && pixelAt(firstShot, 512, 0) !== pixelAt(firstShot, 512, 300),
+    `the page's first row is the program's top band (${pixelAt(firstShot, 512, 0)}, the band ${pixelAt(firstShot, 512, 8)})`);
 
   // The page's new size: the program lays itself out again for it, then for its first size.
   await page.setViewport({ width: 800, height: 600 });
@@ -364,6 +381,28 @@ async function announced(page, urgent, pattern) {
 
   await typedEverywayAlike(page);
 
+  // The field shows what the answer shows, so that a screen reader says what Backspace
+  // rubbed out; a key the program leaves (a letter) changes nothing there.
+  const field = () => page.evaluate(() => {
+    const f = document.getElementById("saisie");
+    return `${f.value}|${f.selectionStart}`;
+  });
+  const fieldShows = async (expected) => {
+    for (let i = 0; i < 20; i++) { if (await field() === expected) return true; await sleep(100); }
+    return false;
+  };
+  let mirrored = 0;
+  await frDigit(page, 4); if (await fieldShows("4|1")) mirrored++;
+  await frKey(page, ",", "KeyM"); if (await fieldShows("4,|2")) mirrored++;
+  await frDigit(page, 2); if (await fieldShows("4,2|3")) mirrored++;
+  await frKey(page, "a", "KeyQ"); if (await fieldShows("4,2|3")) mirrored++;
+  await frKey(page, "ArrowLeft", "ArrowLeft"); if (await fieldShows("4,2|2")) mirrored++;
+  await frKey(page, "ArrowRight", "ArrowRight");
+  await frKey(page, "Backspace", "Backspace"); if (await fieldShows("4,|2")) mirrored++;
+  for (let i = 0; i < 2; i++) await frKey(page, "Backspace", "Backspace");
+  if (await fieldShows("|0")) mirrored++;
+  check(mirrored === 7, `the page's field shows the answer and its caret as it is typed and rubbed out (${mirrored}/7, last: ${await field()})`);
+
   await frDigit(page, 0);
   await frKey(page, ",", "KeyM");
   await frDigit(page, 0);
@@ -384,6 +423,10 @@ async function announced(page, urgent, pattern) {
     next = await changedFrom(page, correction, "next@");
   }
   check(next !== correction, "space after the correction gives the next question");
+  check(await announced(page, false, /^Calcule la somme/), "the next question is announced");
+  const stale = await page.evaluate(() => ({ alert: document.getElementById("tobrel-alerte").textContent,
+    field: document.getElementById("saisie").value }));
+  check(stale.alert === "" && stale.field === "", `the verdict's region and the field are empty during the next question (${JSON.stringify(stale)})`);
 
   await frKey(page, "Escape", "Escape");
   const again = await readUntil(page, "menu-again-words", [/Somme de deux nombres/, /Choisis une activit/]);
@@ -431,13 +474,38 @@ async function announced(page, urgent, pattern) {
 }
 
 // A tablet: a touch screen and no keyboard. The page's keypad shows below the program, with
-// keys a finger can hit (9 mm at least); activity 2 is played to its assessment and back to
-// the menu, and a drill to its end, by taps alone: on the menu's line, on the keypad's keys.
+// keys a finger can hit (9 mm wide at least, 60 CSS pixels high); the teacher's panel and the
+// pause by a held key, not a tap; activity 2 is played to its assessment and back to the
+// menu, and a drill to its end, by taps alone: on the menu's line, on the keypad's keys.
 const tablet = { width: 1280, height: 800, hasTouch: true };
 const millimetre = 96 / 25.4;
 async function tap(page, x, y) {
   await page.touchscreen.tap(Math.round(x), Math.round(y));
   await sleep(150);
+}
+// A key of the keypad held down for `ms`.
+async function holdKey(page, label, ms) {
+  const centre = await page.$$eval("#clavier button", (bs, label) => {
+    const r = bs.find((x) => x.textContent === label)?.getBoundingClientRect();
+    return r ? [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)] : null;
+  }, label);
+  if (centre === null) throw new Error(`no key ${label} on the keypad`);
+  await page.touchscreen.touchStart(...centre);
+  await sleep(ms);
+  await page.touchscreen.touchEnd();
+  await sleep(150);
+}
+// Where the program's window stands in the page: the canvas less what the page clips of it.
+async function programWindow(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById("programme");
+    const r = canvas.getBoundingClientRect();
+    // The insets as CSS writes them: top, right, bottom, left, the last ones left out when
+    // they repeat the ones across.
+    const v = /inset\(([^)]*)\)/.exec(canvas.style.clipPath)[1].split(" ").map(parseFloat);
+    const t = v[0], rr = v[1] ?? t, b = v[2] ?? t, l = v[3] ?? rr;
+    return { x: r.x + l, y: r.y + t, w: r.width - l - rr, h: r.height - t - b };
+  });
 }
 async function tapKey(page, label) {
   const centre = await page.$$eval("#clavier button", (bs, label) => {
@@ -476,21 +544,20 @@ async function waitColours(page, ok, seconds = 20) {
   }
   return null;
 }
-// "a × b =" below "Complète :", read at half size, where tesseract reads the sign best.
+// "a × b =" below "Complète :" (a fifth to two fifths down the window), read at half size,
+// where tesseract reads the sign best.
 async function product(page) {
+  const win = await programWindow(page);
   for (let attempt = 0; attempt < 6; attempt++) {
-    const words = await wordBoxes(page, "tablet-question");
-    const heading = words.find((w) => /^Compl/.test(w.text));
-    if (heading) {
-      // Cut from the whole page: a screenshot of a part re-sizes the page of a touch screen.
-      const file = `${shots}/tablet-product.png`;
-      writeFileSync(file, await page.screenshot());
-      execFileSync("convert", [file, "-crop", `900x120+0+${heading.y + heading.h + 10}`, "+repage", "-resize", "50%", `${file}.small.png`]);
-      const read = execFileSync("tesseract", [`${file}.small.png`, "-", "--psm", "7", "-c", "tessedit_char_whitelist=0123456789x="],
-        { stdio: ["ignore", "pipe", "ignore"] }).toString().replace(/\s+/g, "");
-      const m = /^(\d+)x(\d+)=?$/.exec(read);
-      if (m && +m[1] <= 10 && +m[2] <= 10) return +m[1] * +m[2];
-    }
+    // Cut from the whole page: a screenshot of a part re-sizes the page of a touch screen.
+    const file = `${shots}/tablet-product.png`;
+    writeFileSync(file, await page.screenshot());
+    const crop = `${Math.round(win.w * 0.8)}x${Math.round(win.h * 0.2)}+${Math.round(win.x)}+${Math.round(win.y + win.h * 0.2)}`;
+    execFileSync("convert", [file, "-crop", crop, "+repage", "-resize", "50%", `${file}.small.png`]);
+    const read = execFileSync("tesseract", [`${file}.small.png`, "-", "--psm", "7", "-c", "tessedit_char_whitelist=0123456789x="],
+      { stdio: ["ignore", "pipe", "ignore"] }).toString().replace(/\s+/g, "");
+    const m = /^(\d+)x(\d+)=?$/.exec(read);
+    if (m && +m[1] <= 10 && +m[2] <= 10) return +m[1] * +m[2];
     await sleep(300);
   }
   return null;
@@ -504,13 +571,16 @@ if (!firefox) {
       const r = b.getBoundingClientRect();
       return { text: b.textContent, w: r.width, h: r.height, top: r.top };
     });
-    return { keys, canvasBottom: document.getElementById("programme").getBoundingClientRect().bottom };
+    return { keys };
   });
+  const shown = await programWindow(page);
   const labels = keypad.keys.map((k) => k.text).join(" ");
-  check(labels === "1 2 3 4 5 6 7 8 9 0 , – ( ) Effacer Espace Entrée Fin R Échap", `the keypad of Tobrel5 on a tablet (${labels})`);
+  check(labels === "1 2 3 4 5 6 7 8 9 0 , – ( ) Effacer Espace Entrée Fin R Échap Pause Enseignant",
+    `the keypad of Tobrel5 on a tablet (${labels})`);
   const smallest = Math.min(...keypad.keys.map((k) => Math.min(k.w, k.h)));
-  check(smallest >= 9 * millimetre, `its keys are at least 9 mm (${(smallest / millimetre).toFixed(1)} mm)`);
-  check(keypad.keys.every((k) => k.top >= keypad.canvasBottom - 0.5), "the keypad is below the program, covering none of it");
+  const lowest = Math.min(...keypad.keys.map((k) => k.h));
+  check(smallest >= 9 * millimetre && lowest >= 60, `its keys are at least 9 mm wide and 60 pixels high (${(smallest / millimetre).toFixed(1)} mm, ${lowest} px)`);
+  check(keypad.keys.every((k) => k.top >= shown.y + shown.h - 0.5), `the keypad is below the program, covering none of it (${JSON.stringify(shown)})`);
 
   // A field that takes the focus keeps it (the one a tablet's own keyboard types into): the
   // page takes the focus back for the program only from the page itself.
@@ -521,12 +591,44 @@ if (!firefox) {
     setTimeout(() => { resolve(document.activeElement === field); field.remove(); }, 300);
   }));
   check(kept, "a field of the page keeps the focus it takes");
-  await page.evaluate(() => document.getElementById("programme").focus());
+  await page.evaluate(() => document.getElementById("saisie").focus());
+
+  // The teacher's panel, which Ctrl+P opens: a tap on the keypad's Enseignant opens nothing,
+  // two seconds held open it; Échap closes it.
+  const still = await settled(page, "tablet-menu-still");
+  await tapKey(page, "Enseignant");
+  await sleep(600);
+  check(await shot(page, "tablet-panel-tap") === still, "a tap on the keypad's Enseignant opens nothing");
+  await holdKey(page, "Enseignant", 2400);
+  // Its list names the activities shorter than the menu does.
+  const panelRead = await readUntil(page, "tablet-panel", [/Somme de deux d.cimaux/]);
+  check(panelRead.ok, `held two seconds, the keypad's Enseignant opens the teacher's panel (read: ${panelRead.text.slice(0, 80)}…)`);
+  await tapKey(page, "Échap");
+  check(await becomes(page, still, "tablet-panel-closed"), "Échap on the keypad closes the teacher's panel");
 
   const menuWords = await wordBoxes(page, "tablet-menu-words");
   const tables = menuWords.find((w) => w.text === "Tables");
   if (check(tables !== undefined, "the menu shows activity 2 on a tablet")) {
     await tap(page, tables.x + tables.w / 2, tables.y + tables.h / 2);
+    // The pause the time bar offers: a tap on the keypad's Pause leaves the clock going, a
+    // second held stops it. The time bar is in the window's bottom band.
+    const band = async (name) => {
+      const file = `${shots}/${String(++counter).padStart(2, "0")}-${name}.png`;
+      writeFileSync(file, await page.screenshot());
+      const crop = `${Math.round(shown.w)}x${Math.round(shown.h * 0.1)}+${Math.round(shown.x)}+${Math.round(shown.y + shown.h * 0.9)}`;
+      return createHash("md5").update(execFileSync("convert", [file, "-crop", crop, "+repage", "rgb:-"])).digest("hex");
+    };
+    const moves = async (name) => {
+      const before = await band(name);
+      await sleep(1500);
+      return (await band(name)) !== before;
+    };
+    await sleep(1000);
+    await tapKey(page, "Pause");
+    const going = await moves("tablet-clock");
+    await holdKey(page, "Pause", 1300);
+    const stopped = !(await moves("tablet-clock-paused"));
+    check(going && stopped, `a tap on Pause leaves the time bar going (${going}), held a second it stops it (${stopped})`);
     let good = 0, assessed = false;
     for (let question = 1; question <= 30 && !assessed; question++) {
       const answer = await product(page);
@@ -567,7 +669,8 @@ if (!firefox) {
   await frKey(page, "Escape", "Escape");
   const gone = await page.evaluate(() => ({ keypad: document.getElementById("clavier") === null,
     height: document.getElementById("programme").getBoundingClientRect().height }));
-  check(gone.keypad && gone.height === tablet.height, `the first real key hides the keypad (${JSON.stringify(gone)})`);
+  // The canvas reaches one row below the page, the row the programs leave of their screen.
+  check(gone.keypad && gone.height === tablet.height + 1, `the first real key hides the keypad (${JSON.stringify(gone)})`);
   await page.close();
 
   const drill = await open("Pivra5_05", tablet);
@@ -587,18 +690,38 @@ if (!firefox) {
   check(steps === 9 && end.ok, `a drill played to its end by taps on C (${steps} steps; read: ${end.text.trim().slice(0, 60)})`);
   await drill.close();
 
-  // Held upright, a tablet leaves too little width for the program: the page asks to turn it.
-  const upright = await open("Pivra5_05", { width: 800, height: 1280, hasTouch: true });
+  // Held upright, as a tablet whose rotation is locked stays: the program keeps a screen's
+  // shape above the keypad, whose keys are larger; a line suggests turning the tablet and
+  // covers nothing. Activity 2 starts by the keypad's 2; turned, the program takes the page.
+  const portrait = { width: 800, height: 1280, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+  const upright = await open("Tobrel5", portrait);
   await firstFrame(upright, "tablet-upright");
-  const notice = await upright.evaluate(() => {
-    const t = document.getElementById("tourne");
-    return t !== null && getComputedStyle(t).display !== "none" ? t.textContent : "";
+  const placed = await upright.evaluate(() => {
+    const keys = [...document.querySelectorAll("#clavier button")].map((b) => b.getBoundingClientRect());
+    const hint = document.querySelector("#clavier .conseil");
+    return { top: Math.min(...keys.map((k) => k.top)), lowest: Math.min(...keys.map((k) => k.height)),
+      hint: hint !== null && getComputedStyle(hint).display !== "none" ? hint.textContent : "",
+      hintBottom: hint?.getBoundingClientRect().bottom ?? 0, keypadTop: document.getElementById("clavier").getBoundingClientRect().top };
   });
-  check(/^Tourne la tablette/.test(notice), `an upright tablet is asked to be turned (${notice})`);
-  await upright.setViewport({ width: 1280, height: 800, hasTouch: true });
-  await sleep(300);
-  check(await upright.evaluate(() => getComputedStyle(document.getElementById("tourne")).display === "none"),
-    "turned, the tablet shows the program");
+  const upWindow = await programWindow(upright);
+  const centre = await upright.evaluate((w) => document.elementFromPoint(w.x + w.w / 2, w.y + w.h / 2)?.id, upWindow);
+  check(upWindow.w === portrait.width && upWindow.w > upWindow.h && upWindow.y >= 0 && upWindow.y + upWindow.h <= placed.keypadTop + 0.5 &&
+    centre === "programme", `upright, the program is shown whole at a screen's shape above the keypad (${JSON.stringify(upWindow)}, ${centre})`);
+  check(placed.lowest >= 60 && /^Tourne la tablette/.test(placed.hint) && placed.hintBottom <= placed.top,
+    `upright, the keys are ${placed.lowest} px high, and the hint to turn the tablet is a line above them (${placed.hint})`);
+  const uprightMenu = await readUntil(upright, "tablet-upright-words", [/Somme de deux nombres/, /Calculs num/], "100%");
+  check(uprightMenu.ok, `upright, the menu is read whole (read: ${uprightMenu.text.slice(0, 60)}…)`);
+  await tapKey(upright, "2");
+  const uprightQuestion = await readUntil(upright, "tablet-upright-question", [/Compl/], "100%");
+  check(uprightQuestion.ok, `upright, the keypad's 2 starts activity 2 (read: ${uprightQuestion.text.slice(0, 60)}…)`);
+  // Turned on the menu: during a question the window keeps the size it had.
+  await tapKey(upright, "Échap");
+  await readUntil(upright, "tablet-upright-menu", [/Somme de deux nombres/], "100%");
+  await upright.setViewport({ ...portrait, width: 1280, height: 800 });
+  await sleep(500);
+  const turned = await programWindow(upright);
+  check(await upright.evaluate(() => getComputedStyle(document.querySelector("#clavier .conseil")).display === "none") &&
+    turned.h > upWindow.h, `turned, the hint goes and the program takes the page (${JSON.stringify(turned)})`);
   await upright.close();
 }
 

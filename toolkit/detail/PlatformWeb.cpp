@@ -7,10 +7,13 @@
 
 #include <emscripten.h>
 
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
@@ -40,23 +43,53 @@ EM_JS(void, tobrel_say, (const char16_t* spoken, const char16_t* name, int urgen
     var region = document.getElementById(urgent ? "tobrel-alerte" : "tobrel-annonce");
     var text = UTF16ToString(spoken);
     var title = UTF16ToString(name);
-    // The canvas is an application: a screen reader passes it the keys (its own browsing
-    // keys, "1" for a heading, would take the pupil's digits). Taken again, the focus makes
-    // the reader see the role it had not seen when the canvas first got it.
-    var canvases = document.getElementsByTagName("canvas");
-    for (var i = 0; i < canvases.length && title; ++i) {
-        var refocus = canvases[i].getAttribute("role") !== "application" && document.activeElement === canvases[i];
-        canvases[i].setAttribute("role", "application");
-        canvases[i].setAttribute("aria-label", title);
-        if (refocus) {
-            canvases[i].blur();
-            canvases[i].focus({preventScroll : true});
-        }
-    }
-    // The same sentence twice in a row is news again: the region is emptied first.
+    // The field the keys are typed into is named after the program.
+    var field = document.getElementById("saisie");
+    if (field && title && field.getAttribute("aria-label") !== title) field.setAttribute("aria-label", title);
+    // The same sentence twice in a row is news again: the region is emptied first. A region
+    // emptied meanwhile stays empty.
+    var turn = (region.tobrelTurn || 0) + 1;
+    region.tobrelTurn = turn;
     region.textContent = "";
-    setTimeout(function() { region.textContent = text; }, 50);
+    setTimeout(function() {
+        if (region.tobrelTurn === turn) region.textContent = text;
+    }, 50);
 });
+
+EM_JS(void, tobrel_unsay, (int urgent), {
+    var region = document.getElementById(urgent ? "tobrel-alerte" : "tobrel-annonce");
+    if (!region) return;
+    region.tobrelTurn = (region.tobrelTurn || 0) + 1;
+    region.textContent = "";
+});
+
+// A region holds its last announcement while the control it was made on is on screen: once
+// that control hides (a verdict when the next question comes, a question when its verdict
+// does), the region is emptied, and a screen reader reading the page finds nothing stale.
+class HeldWhileShown final : public QObject {
+public:
+    HeldWhileShown(QObject* parent, bool urgent) : QObject(parent), urgent_(urgent) {}
+
+    void Hold(QWidget* widget)
+    {
+        if (shown_ != nullptr) shown_->removeEventFilter(this);
+        shown_ = widget;
+        if (widget != nullptr) widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == shown_ && event->type() == QEvent::Hide) {
+            Hold(nullptr);
+            tobrel_unsay(urgent_ ? 1 : 0);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> shown_;
+    bool urgent_;
+};
 
 }  // namespace
 
@@ -91,9 +124,9 @@ public:
 
     // A browser shows the program as one canvas, which screen readers see as a nameless
     // picture: the page gets two live regions, one that waits for the reader to finish
-    // (questions, instructions) and one that interrupts it (verdicts), and the canvas the
-    // program's name. A region must be in the page before its text changes for a screen
-    // reader to follow it.
+    // (questions, instructions) and one that interrupts it (verdicts), and the field the keys
+    // are typed into the program's name. A region must be in the page before its text
+    // changes for a screen reader to follow it.
     void PrepareSpeech() const override { tobrel_prepare_regions(); }
 
     void Say(const QWidget* widget, const QString& spoken, bool urgent) const override
@@ -102,6 +135,9 @@ public:
         const QString name = widget == nullptr ? QString() : widget->window()->windowTitle();
         tobrel_say(reinterpret_cast<const char16_t*>(spoken.utf16()), reinterpret_cast<const char16_t*>(name.utf16()),
                    urgent ? 1 : 0);
+        static auto* const held = new HeldWhileShown(qApp, false);
+        static auto* const heldUrgent = new HeldWhileShown(qApp, true);
+        (urgent ? heldUrgent : held)->Hold(const_cast<QWidget*>(widget));
     }
 };
 

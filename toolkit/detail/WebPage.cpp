@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "toolkit/detail/WebField.h"
 #include "toolkit/detail/WebFrame.h"
 
 namespace toolkit::detail {
@@ -67,6 +68,7 @@ void StartPage()
     qApp->installEventFilter(new PageWindows(qApp));
     FollowThePage(QGuiApplication::primaryScreen());
     TellThePageWhereTheWindowIs();
+    TellThePageWhatIsTyped();
 }
 
 }  // namespace
