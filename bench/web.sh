@@ -10,10 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-11}
 site=build-web/site
-[ -f "$site/programmes.wasm" ] && [ -f build-web/web/bench_label.wasm ] || { echo "bench/web.sh: run scripts/web first" >&2; exit 1; }
+source scripts/lib/site.sh
+module=$(tobrel_site_module "$site") && [ -f build-web/web/bench_label.wasm ] || { echo "bench/web.sh: run scripts/web first" >&2; exit 1; }
 modules=${TOBREL_QT_CACHE:-/var/cache/tobrel}/npm/web-tests
-[ -f "$modules/node_modules/puppeteer-core/package.json" ] ||
-  (mkdir -p "$modules" && cd "$modules" && npm install --no-audit --no-fund --no-save puppeteer-core@24.43.1 >/dev/null)
+tests/web/npm.sh "$modules"
 
 # The test harness runs the server, waits for its port, and cleans up at the end.
 source scripts/lib/xvfb.sh
@@ -37,7 +37,7 @@ mkdir -p bench/results
   for p in "${pages[@]}"; do
     t=$(median "$p")
     # The nine pages load one program.
-    file=programmes
+    file=$module
     [ "$p" = bench_label ] && file=$p
     echo "$p,$(kib "$work/site/$file.wasm"),$(kib "$work/site/$file.wasm.gz"),$(kib "$work/site/$file.wasm.br"),$t,$(awk -v t="$t" -v l="$label" 'BEGIN { printf "%.2f", t / l }')"
   done

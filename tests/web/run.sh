@@ -10,17 +10,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/setup.sh"
 source "$here/../../scripts/lib/xvfb.sh"
 site=${1:-$here/../../build-web/site}
-[ -f "$site/programmes.wasm" ] || tobrel_skip "web: skipped: $site holds no web build (scripts/web builds it)"
+source "$here/../../scripts/lib/site.sh"
+tobrel_site_module "$site" >/dev/null || tobrel_skip "web: skipped: $site holds no web build (scripts/web builds it)"
 site=$(cd "$site" && pwd)
 
 tobrel_install_or_skip "${TOBREL_BROWSER_PACKAGES[@]}"
 # puppeteer-core drives the installed Chromium and downloads no browser of its own.
 modules=${TOBREL_QT_CACHE:-/var/cache/tobrel}/npm/web-tests
-if [ ! -f "$modules/node_modules/puppeteer-core/package.json" ]; then
-  mkdir -p "$modules"
-  (cd "$modules" && npm install --no-audit --no-fund --no-save puppeteer-core@24.43.1 >/dev/null) ||
-    { echo "web: could not install puppeteer-core from npm"; exit 1; }
-fi
+"$here/npm.sh" "$modules" || exit 1
 
 tobrel_run_dir
 work=$TOBREL_RUN_DIR
@@ -44,8 +41,8 @@ else
 fi
 # The programs came compressed, as a school's server configured as in the README sends them.
 # (Chromium asks for brotli over HTTPS only, so a page on http:// gets the gzip copy.)
-if ! grep -Eq "^/programmes.wasm 200 (br|gzip)$" "$requests"; then
-  echo "FAIL: programmes.wasm was not served from a compressed copy; the server answered:"
+if ! grep -Eq "^/programmes-[0-9a-f]{16}.wasm 200 (br|gzip)$" "$requests"; then
+  echo "FAIL: the program's .wasm was not served from a compressed copy; the server answered:"
   grep -v "^[0-9]*$" "$requests" | head -n 20
   status=1
 fi
