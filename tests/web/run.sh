@@ -29,13 +29,16 @@ port=$(tobrel_first_line "$requests") || fail "web: the test server did not star
 # TOBREL_WEB_SHOTS keeps the screens taken, to look at them.
 shots=${TOBREL_WEB_SHOTS:-$work/shots}
 mkdir -p "$shots"
-cp "$here/plays.mjs" "$modules/plays.mjs"
-node "$modules/plays.mjs" "http://127.0.0.1:$port" "$shots" chromium "$site" "$here/serve.py"
+# The driver runs from the test's folder, with the packages of the machine's cache: another
+# clone's test, run meanwhile, has its own.
+cp "$here/plays.mjs" "$work/plays.mjs"
+ln -s "$modules/node_modules" "$work/node_modules"
+node "$work/plays.mjs" "http://127.0.0.1:$port" "$shots" chromium "$site" "$here/serve.py"
 status=$?
 # Firefox on an X server of its own.
 mkdir -p "$shots/firefox"
 if tobrel_start_xvfb 1280x1024x24; then
-  node "$modules/plays.mjs" "http://127.0.0.1:$port" "$shots/firefox" firefox || status=1
+  node "$work/plays.mjs" "http://127.0.0.1:$port" "$shots/firefox" firefox || status=1
 else
   status=1
 fi
