@@ -10,10 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-11}
 site=build-web/site
-[ -f "$site/programmes.wasm" ] && [ -f build-web/web/bench_label.wasm ] || { echo "bench/web.sh: run scripts/web first" >&2; exit 1; }
+source scripts/lib/site.sh
+module=$(tobrel_site_module "$site") && [ -f build-web/web/bench_label.wasm ] || { echo "bench/web.sh: run scripts/web first" >&2; exit 1; }
 modules=${TOBREL_QT_CACHE:-/var/cache/tobrel}/npm/web-tests
-[ -f "$modules/node_modules/puppeteer-core/package.json" ] ||
-  (mkdir -p "$modules" && cd "$modules" && npm install --no-audit --no-fund --no-save puppeteer-core@24.43.1 >/dev/null)
+tests/web/npm.sh "$modules"
 
 # The test harness runs the server, waits for its port, and cleans up at the end.
 source scripts/lib/xvfb.sh
@@ -24,9 +24,11 @@ cp build-web/web/bench_label.{html,js,wasm} "$work/site/"
 for f in "$work/site/bench_label.wasm" "$work/site/bench_label.js"; do gzip -9 -k -n "$f"; brotli -q 11 -k "$f"; done
 tobrel_start_server web-server python3 tests/web/serve.py "$work/site"
 port=$(tobrel_first_line "$work/web-server.log") || fail "bench/web.sh: the web server did not start"
-cp bench/web.mjs "$modules/web.mjs"
+# From the run's folder, with the packages of the machine's cache (another clone may be running).
+cp bench/web.mjs "$work/web.mjs"
+ln -s "$modules/node_modules" "$work/node_modules"
 pages=(Tobrel5 Pivra5_05 bench_label)
-node "$modules/web.mjs" "http://127.0.0.1:$port" "$rounds" "${pages[@]}" >"$work/times"
+node "$work/web.mjs" "http://127.0.0.1:$port" "$rounds" "${pages[@]}" >"$work/times"
 
 median() { grep "^$1 " "$work/times" | cut -d' ' -f2 | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 kib() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%d", b / 1024 }'; }
@@ -37,7 +39,7 @@ mkdir -p bench/results
   for p in "${pages[@]}"; do
     t=$(median "$p")
     # The nine pages load one program.
-    file=programmes
+    file=$module
     [ "$p" = bench_label ] && file=$p
     echo "$p,$(kib "$work/site/$file.wasm"),$(kib "$work/site/$file.wasm.gz"),$(kib "$work/site/$file.wasm.br"),$t,$(awk -v t="$t" -v l="$label" 'BEGIN { printf "%.2f", t / l }')"
   done

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/ComboBox.h"
 
-#include <QComboBox>
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "toolkit/SpokenText.h"
 #include "toolkit/detail/Accessibility.h"
@@ -15,13 +16,33 @@ namespace toolkit {
 
 namespace {
 
+// What a combo box costs most to make is its list's popup (a view in a frame of its own) and
+// the line edit of an editable box. Qt makes the popup as soon as the box's font is set, which
+// every control's is when it is made, and the program's start made a line edit for a box that
+// it then made a fixed list, which dropped it: that was a good part of the time before a web
+// page's first frame. While the box is out of sight, a new font waits for the box to show,
+// and its being editable waits for the box to show or for the program to write its text or
+// its entries.
+//
 // A fixed list closed changes its entry with the arrows, each change a choice. A user who
 // listens hears nothing of it but the choice's effects (the click may send the focus on):
 // while a screen reader is active the arrows open the list instead, where each entry is
 // spoken as the arrows reach it and Enter chooses one.
-class KeyedCombo final : public QComboBox {
+class QuietComboBox final : public QComboBox {
 public:
     using QComboBox::QComboBox;
+
+    void Want(bool editable)
+    {
+        editable_ = editable;
+        if (isVisible()) Ready();
+    }
+    // Editable or not as wanted, for the program to write its text or its entries.
+    QuietComboBox* Ready()
+    {
+        if (isEditable() != editable_) setEditable(editable_);
+        return this;
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -42,16 +63,42 @@ protected:
         }
         QComboBox::keyPressEvent(event);
     }
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange && !isVisible()) {
+            fontWaits_ = true;
+            QWidget::changeEvent(event);
+            return;
+        }
+        QComboBox::changeEvent(event);
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        Ready();
+        if (fontWaits_) {
+            fontWaits_ = false;
+            QEvent change(QEvent::FontChange);
+            QComboBox::changeEvent(&change);
+        }
+        QComboBox::showEvent(event);
+    }
+
+private:
+    bool editable_ = true;
+    bool fontWaits_ = false;
 };
 
-QComboBox* Combo(QWidget* widget) { return static_cast<QComboBox*>(widget); }
+QuietComboBox* Combo(QWidget* widget) { return static_cast<QuietComboBox*>(widget)->Ready(); }
+// Read as it stands: a box whose being editable still waits has had no text typed or written,
+// and shows its current entry either way.
+const QComboBox* AsItStands(const QWidget* widget) { return static_cast<const QComboBox*>(widget); }
 
 }  // namespace
 
-ComboBox::ComboBox(Container& parent) : Control(parent, new KeyedCombo(parent.HostWidget()))
+ComboBox::ComboBox(Container& parent) : Control(parent, new QuietComboBox(parent.HostWidget()))
 {
-    QComboBox* combo = Combo(Widget());
-    combo->setEditable(true);
+    auto* combo = static_cast<QuietComboBox*>(Widget());
+    combo->Want(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     ReportsOwnClicks();
     QObject::connect(combo, &QComboBox::activated, combo, [this](int) { Click(); });
@@ -59,16 +106,16 @@ ComboBox::ComboBox(Container& parent) : Control(parent, new KeyedCombo(parent.Ho
 
 void ComboBox::SetFixedList(bool on)
 {
-    QComboBox* combo = Combo(Widget());
+    // Read as the box stands, before it changes.
     const std::u16string kept = Text();
     fixed_ = on;
-    combo->setEditable(!on);
+    static_cast<QuietComboBox*>(Widget())->Want(!on);
     SetText(kept);
 }
 
 std::u16string ComboBox::Text() const
 {
-    const QComboBox* combo = Combo(Widget());
+    const QComboBox* combo = AsItStands(Widget());
     if (fixed_ && combo->currentIndex() < 0) return detail::FromQString(combo->placeholderText());
     return detail::FromQString(combo->currentText());
 }

@@ -40,7 +40,10 @@ TOBREL_WINE_PACKAGES=(wine64 xvfb xdotool x11-utils imagemagick tesseract-ocr op
 # What the web build adds (scripts/web) and what its browser tests run with (tests/web/run.sh).
 TOBREL_WEB_PACKAGES=(emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev brotli gzip fonttools
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
-TOBREL_BROWSER_PACKAGES=(chromium firefox-esr xvfb x11-utils tesseract-ocr imagemagick nodejs)
+TOBREL_BROWSER_PACKAGES=(chromium firefox-esr xvfb x11-utils tesseract-ocr imagemagick nodejs
+  webkit2gtk-driver            # Safari's engine: WebKitGTK's MiniBrowser, driven through WebKitWebDriver
+  nginx                        # a new build served as a school's default web server serves a folder
+  util-linux)                  # setpriv: that server run as a user without privileges
 
 # The default of tobrel_install_packages: everything scripts/test needs.
 TOBREL_PACKAGES=("${TOBREL_RUN_PACKAGES[@]}" "${TOBREL_TEST_PACKAGES[@]}")

@@ -13,7 +13,8 @@ site=${1:-}
 ORCA_HERE=$(cd "$(dirname "$0")" && pwd)
 source "$ORCA_HERE/../../scripts/lib/xvfb.sh"
 source "$ORCA_HERE/orca_session.sh"
-[ -f "$site/programmes.wasm" ] || tobrel_skip "no web build in '$site' (scripts/web builds it)"
+source "$ORCA_HERE/../../scripts/lib/site.sh"
+tobrel_site_module "$site" >/dev/null || tobrel_skip "no web build in '$site' (scripts/web builds it)"
 command -v chromium >/dev/null || tobrel_skip "chromium is needed for this test"
 orca_test_start "$@"
 tobrel_start_server web-server python3 "$ORCA_HERE/../web/serve.py" "$site"

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolTip>
 #include <QWidget>
@@ -155,6 +158,48 @@ TEST_F(ControlsTest, ButtonsAndListsRunTheirClickHandlers)
     list.OnClick([&] { chosen = list.Text(); });
     list.Choose(1);
     EXPECT_EQ(chosen, u"Activité (2)");
+}
+
+// A box is made cheaply while out of sight (its popup and its line edit wait), and is the same
+// box once shown: a fixed list, an editable one, and one made fixed after being written to.
+TEST_F(ControlsTest, AComboBoxMadeOutOfSightIsWholeOnceShown)
+{
+    ComboBox fixed(form);
+    fixed.SetFixedList(true);
+    fixed.SetFontName(u"Comic Sans MS");
+    fixed.SetFontSize(14);
+    fixed.AddItem(u"Activité (1)");
+    fixed.AddItem(u"Activité (2)");
+    fixed.SetText(u"... choisis l'activité ...");
+    auto* fixedBox = static_cast<QComboBox*>(fixed.Widget());
+    EXPECT_EQ(fixedBox->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(fixed.Text(), u"... choisis l'activité ...");
+
+    ComboBox editable(form);
+    editable.SetFontSize(14);
+    editable.SetText(u"12");
+    ComboBox madeFixed(form);
+    madeFixed.SetText(u"Activité (2)");
+    madeFixed.AddItem(u"Activité (1)");
+    madeFixed.AddItem(u"Activité (2)");
+    madeFixed.SetFixedList(true);
+
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Surface().Widget()));
+    // The list shows in the box's font.
+    EXPECT_EQ(QFontInfo(fixedBox->view()->font()).family(), QFontInfo(fixedBox->font()).family());
+    EXPECT_EQ(fixedBox->view()->font().pointSizeF(), fixedBox->font().pointSizeF());
+    EXPECT_FALSE(fixedBox->isEditable());
+    fixed.Choose(1);
+    EXPECT_EQ(fixed.Text(), u"Activité (2)");
+
+    auto* editableBox = static_cast<QComboBox*>(editable.Widget());
+    ASSERT_TRUE(editableBox->isEditable());
+    EXPECT_EQ(editable.Text(), u"12");
+    EXPECT_EQ(editableBox->view()->font().pointSizeF(), editableBox->font().pointSizeF());
+
+    EXPECT_FALSE(static_cast<QComboBox*>(madeFixed.Widget())->isEditable());
+    EXPECT_EQ(madeFixed.Text(), u"Activité (2)");
 }
 
 TEST_F(ControlsTest, LosingTheFocusTellsWhichControlTakesIt)

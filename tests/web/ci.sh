@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# For CI: builds the web folder (scripts/web) and plays it in Chromium and Firefox (run.sh) and
-# with Orca reading Chromium (tests/orca/orca_web.sh), through `ctest -L web`,
+# For CI: builds the web folder (scripts/web) and plays it in Chromium and Firefox (run.sh), in
+# WebKitGTK (webkit.sh), as a new build through nginx (new_build.sh) and with Orca reading
+# Chromium (tests/orca/orca_web.sh), through `ctest -L web`,
 # when the static Qt for WebAssembly is in the cache outside the clone (scripts/qt-for wasm).
 # Building that Qt (about 20 minutes with 4 jobs on a shared 15-core machine, much more on
 # two cores) and then the program of the nine pages does not fit beside the rest of CI;

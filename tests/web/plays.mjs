@@ -737,7 +737,9 @@ if (!firefox && site && serve) {
   const kept = await page.waitForFunction(async () => {
     for (const name of await caches.keys()) {
       const cache = await caches.open(name);
-      if (await cache.match("programmes.wasm") && await cache.match("programmes.js") && await cache.match("Tobrel5.html")) return name;
+      const files = (await cache.keys()).map((r) => new URL(r.url).pathname);
+      if (["wasm", "js"].every((x) => files.some((f) => new RegExp(`^/programmes-[0-9a-f]{16}\\.${x}$`).test(f))) &&
+        files.includes("/Tobrel5.html")) return name;
     }
     return false;
   }, { timeout: 60000, polling: 250 }).then((h) => h.jsonValue(), () => false);

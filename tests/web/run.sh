@@ -10,17 +10,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/setup.sh"
 source "$here/../../scripts/lib/xvfb.sh"
 site=${1:-$here/../../build-web/site}
-[ -f "$site/programmes.wasm" ] || tobrel_skip "web: skipped: $site holds no web build (scripts/web builds it)"
+source "$here/../../scripts/lib/site.sh"
+tobrel_site_module "$site" >/dev/null || tobrel_skip "web: skipped: $site holds no web build (scripts/web builds it)"
 site=$(cd "$site" && pwd)
 
 tobrel_install_or_skip "${TOBREL_BROWSER_PACKAGES[@]}"
 # puppeteer-core drives the installed Chromium and downloads no browser of its own.
 modules=${TOBREL_QT_CACHE:-/var/cache/tobrel}/npm/web-tests
-if [ ! -f "$modules/node_modules/puppeteer-core/package.json" ]; then
-  mkdir -p "$modules"
-  (cd "$modules" && npm install --no-audit --no-fund --no-save puppeteer-core@24.43.1 >/dev/null) ||
-    { echo "web: could not install puppeteer-core from npm"; exit 1; }
-fi
+"$here/npm.sh" "$modules" || exit 1
 
 tobrel_run_dir
 work=$TOBREL_RUN_DIR
@@ -32,20 +29,23 @@ port=$(tobrel_first_line "$requests") || fail "web: the test server did not star
 # TOBREL_WEB_SHOTS keeps the screens taken, to look at them.
 shots=${TOBREL_WEB_SHOTS:-$work/shots}
 mkdir -p "$shots"
-cp "$here/plays.mjs" "$modules/plays.mjs"
-node "$modules/plays.mjs" "http://127.0.0.1:$port" "$shots" chromium "$site" "$here/serve.py"
+# The driver runs from the test's folder, with the packages of the machine's cache: another
+# clone's test, run meanwhile, has its own.
+cp "$here/plays.mjs" "$work/plays.mjs"
+ln -s "$modules/node_modules" "$work/node_modules"
+node "$work/plays.mjs" "http://127.0.0.1:$port" "$shots" chromium "$site" "$here/serve.py"
 status=$?
 # Firefox on an X server of its own.
 mkdir -p "$shots/firefox"
 if tobrel_start_xvfb 1280x1024x24; then
-  node "$modules/plays.mjs" "http://127.0.0.1:$port" "$shots/firefox" firefox || status=1
+  node "$work/plays.mjs" "http://127.0.0.1:$port" "$shots/firefox" firefox || status=1
 else
   status=1
 fi
 # The programs came compressed, as a school's server configured as in the README sends them.
 # (Chromium asks for brotli over HTTPS only, so a page on http:// gets the gzip copy.)
-if ! grep -Eq "^/programmes.wasm 200 (br|gzip)$" "$requests"; then
-  echo "FAIL: programmes.wasm was not served from a compressed copy; the server answered:"
+if ! grep -Eq "^/programmes-[0-9a-f]{16}.wasm 200 (br|gzip)$" "$requests"; then
+  echo "FAIL: the program's .wasm was not served from a compressed copy; the server answered:"
   grep -v "^[0-9]*$" "$requests" | head -n 20
   status=1
 fi

@@ -3,7 +3,9 @@
 """Serves a folder on 127.0.0.1 as a school's static server would: NAME.br or NAME.gz in
 place of NAME when the browser accepts it, with the type of NAME. Prints the port on its
 first line, then one line per request: the path, the status and the encoding sent. A copy
-already in the browser's cache is only checked (ETag, 304), as nginx and Apache do."""
+already in the browser's cache is only checked (ETag, 304), as nginx and Apache do. Like
+them by default, it says nothing of how long a copy may be kept (no Cache-Control): the
+browsers then judge by the file's age, and the site has to cope with it."""
 import email.utils
 import http.server
 import os
@@ -41,7 +43,6 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
                 self.send_header("ETag", tag)
                 self.send_header("Last-Modified", self.date_time_string(int(status.st_mtime)))
-                self.send_header("Cache-Control", "no-cache")
                 self.send_header("Vary", "Accept-Encoding")
                 self.end_headers()
                 return body
