@@ -24,7 +24,7 @@ bool Contient(const std::u16string& texte, std::u16string_view morceau)
 // may take the answer two characters past the maximum length, which the other keys keep.
 bool FermeUnNombre(const std::u16string& texte)
 {
-    return texte.starts_with(u"( ") && !Contient(texte, u")") && std::ranges::any_of(texte, EstChiffre);
+    return texte.starts_with(u"( ") && !Contient(texte, u")") && std::any_of(texte.begin(), texte.end(), EstChiffre);
 }
 
 }  // namespace
