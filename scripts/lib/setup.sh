@@ -28,7 +28,7 @@ TOBREL_TEST_PACKAGES=(
 
 # What the Windows build adds (scripts/windows: the icon is drawn from the logo) and what its
 # tests under Wine run with (tests/windows/run).
-TOBREL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix cmake ninja-build nsis wixl osslsigncode librsvg2-bin imagemagick)
+TOBREL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix cmake ninja-build nsis wixl msitools osslsigncode librsvg2-bin imagemagick)
 TOBREL_WINE_PACKAGES=(wine64 xvfb xdotool x11-utils imagemagick tesseract-ocr openbox python3
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
   gcc-mingw-w64-x86-64-posix   # the taskbar part's helper
