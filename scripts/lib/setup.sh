@@ -33,7 +33,9 @@ TOBREL_WINE_PACKAGES=(wine64 xvfb xdotool x11-utils imagemagick tesseract-ocr op
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
   gcc-mingw-w64-x86-64-posix   # the taskbar part's helper
   wixl                         # the MSI part
-  osslsigncode openssl)        # the signing part
+  msitools                     # the MSI part: its tables and summary read, a newer package finished
+  osslsigncode openssl         # the signing part
+  softhsm2 libengine-pkcs11-openssl) # the signing part: a key on a PKCS#11 token
 
 # What the web build adds (scripts/web) and what its browser tests run with (tests/web/run.sh).
 TOBREL_WEB_PACKAGES=(emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev brotli gzip fonttools
