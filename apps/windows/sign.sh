@@ -20,7 +20,7 @@ set -eu
 settings=$1
 shift
 [ -r "$settings" ] || { echo "sign.sh: cannot read the settings $settings" >&2; exit 1; }
-pkcs12= module= engine= key= certificate= timestamp=
+pkcs12='' module='' engine='' key='' certificate='' timestamp=''
 # Read as data, never run: a value is one argument of osslsigncode, whatever it holds.
 while IFS= read -r line || [ -n "$line" ]; do
   case $line in
