@@ -30,12 +30,14 @@ TOBREL_TEST_PACKAGES=(
 
 # What the Windows build adds (scripts/windows: the icon is drawn from the logo) and what its
 # tests under Wine run with (tests/windows/run).
-TOBREL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix cmake ninja-build nsis wixl osslsigncode librsvg2-bin imagemagick)
+TOBREL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix cmake ninja-build nsis wixl msitools osslsigncode librsvg2-bin imagemagick)
 TOBREL_WINE_PACKAGES=(wine64 xvfb xdotool x11-utils imagemagick tesseract-ocr openbox python3
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
   gcc-mingw-w64-x86-64-posix   # the taskbar part's helper
   wixl                         # the MSI part
-  osslsigncode openssl)        # the signing part
+  msitools                     # the MSI part: its tables and summary read, a newer package finished
+  osslsigncode openssl         # the signing part
+  softhsm2 libengine-pkcs11-openssl) # the signing part: a key on a PKCS#11 token
 
 # What the web build adds (scripts/web) and what its browser tests run with (tests/web/run.sh).
 TOBREL_WEB_PACKAGES=(emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev brotli gzip fonttools

@@ -27,6 +27,30 @@ tobrel_wine_test() {
   tobrel_on_exit '"$WINESERVER" -k 2>/dev/null'
 }
 
+# tobrel_wine_windows VERSION: the version of Windows that Wine says it is (win10, win81, win7).
+# Debian's Wine 8 says Windows 7 by default, where the installers refuse to install.
+tobrel_wine_windows() {
+  (unset DISPLAY; "$WINE" winecfg -v "$1" >/dev/null 2>&1) && "$WINESERVER" -w
+}
+
+# tobrel_wine_status COMMAND_LINE: runs a Windows command line (quoted as Windows wants it) from
+# a batch file, waits for it, and prints its whole status: Wine's own exit status keeps only
+# the low byte of a Windows one (1603 would read 67).
+tobrel_wine_status() {
+  local dir
+  dir=$(mktemp -d)
+  printf '@start "" /wait %s\r\n@echo %%ERRORLEVEL%%>"%s"\r\n' "$1" "$("$WINE" winepath -w "$dir/status" 2>/dev/null)" >"$dir/run.bat"
+  "$WINE" cmd /c "$("$WINE" winepath -w "$dir/run.bat" 2>/dev/null)" >/dev/null 2>&1
+  "$WINESERVER" -w
+  tr -d '\r ' <"$dir/status" 2>/dev/null || echo none
+  rm -rf "$dir"
+}
+
+# tobrel_build_publisher BUILD_DIR: the publisher the build was configured with (TOBREL_PUBLISHER).
+tobrel_build_publisher() {
+  sed -n 's/^TOBREL_PUBLISHER:STRING=//p' "$1/CMakeCache.txt"
+}
+
 # tobrel_wine_shots: sets `shots` to a fresh folder for the test's screenshots, removed at the
 # end unless TOBREL_KEEP_SHOTS is set (its path is then printed).
 tobrel_wine_shots() {
