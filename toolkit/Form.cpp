@@ -28,12 +28,6 @@ QScreen* MainScreen() { return QGuiApplication::primaryScreen(); }
 
 const detail::Platform& ThePlatform() { return detail::Platform::Current(); }
 
-detail::FillRules FillRulesOf(const detail::Platform& platform)
-{
-    return {platform.FillsScreenByState(), platform.ReportsStateBeforeSize(), platform.MayShowWithoutState(),
-            platform.SizeWaitsForState()};
-}
-
 bool InFillingState(const QWidget* w) { return (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0; }
 }  // namespace
 
@@ -130,7 +124,7 @@ private:
 
 Form::Form(Clock& clock)
     : clock_(clock), surface_(new DrawingBox(*this, DrawingBox::TopLevel{})),
-      input_(std::make_unique<detail::InputFilter>(*this)), fill_(FillRulesOf(ThePlatform()))
+      input_(std::make_unique<detail::InputFilter>(*this)), fill_(ThePlatform().Rules().fill)
 {
     auto* surface = static_cast<detail::SurfaceWidget*>(surface_->Widget());
     surface->setFocusPolicy(Qt::StrongFocus);

@@ -3,23 +3,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "toolkit/detail/WindowSystems.h"
+
 namespace {
 
-using toolkit::detail::FillRules;
 using toolkit::detail::FillState;
+using toolkit::detail::RulesOf;
+using toolkit::detail::WindowSystem;
 using Ask = FillState::Ask;
 using Phase = FillState::Phase;
 using SizeGoes = FillState::SizeGoes;
 
-// A window system as the filling state meets it: its rules, its screen, and the outer size
-// it gives a window in the state it was asked for.
+// A window system as the filling state meets it: the one whose rules it plays, its screen,
+// and the outer size it gives a window in the state it was asked for.
 struct FakeSystem {
     std::string name;
-    FillRules rules;
+    WindowSystem system;
     QSize screen;
     QSize maximised;
     QSize fullScreen;
@@ -29,24 +34,24 @@ const QSize Screen{1024, 768};
 // What the programs ask: the screen's width and one row less than its height.
 const QSize Whole{1024, 767};
 
-const FakeSystem Wayland{"Wayland", {true, false, false, true}, Screen, {1024, 736}, Screen};
-const FakeSystem XWayland{"XWayland", {true, false, false, false}, Screen, {1024, 736}, Screen};
-// Windows leaves the taskbar's rows out of a maximised window, and reports its state first.
-const FakeSystem Windows{"Windows", {true, true, true, false}, Screen, {1024, 738}, Screen};
+const FakeSystem Wayland{"Wayland", WindowSystem::Wayland, Screen, {1024, 736}, Screen};
+const FakeSystem XWayland{"XWayland", WindowSystem::XWayland, Screen, {1024, 736}, Screen};
+// Windows leaves the taskbar's rows out of a maximised window.
+const FakeSystem Windows{"Windows", WindowSystem::Windows, Screen, {1024, 738}, Screen};
 // An X11 window manager that grants the states: its panel's rows left out of a maximised
 // window (lxpanel at the bottom), or none and the whole screen (openbox alone).
-const FakeSystem X11WithPanel{"X11 with a window manager and a panel", {true, false, false, false}, Screen,
+const FakeSystem X11WithPanel{"X11 with a window manager and a panel", WindowSystem::X11UnderWindowManager, Screen,
                               {1024, 742}, Screen};
-const FakeSystem X11WithoutPanel{"X11 with a window manager and no panel", {true, false, false, false}, Screen,
-                                 Screen, Screen};
+const FakeSystem X11WithoutPanel{"X11 with a window manager and no panel", WindowSystem::X11UnderWindowManager,
+                                 Screen, Screen, Screen};
 // Without a window manager no one grants a state (nor does a manager that announces none).
-const FakeSystem X11Bare{"X11 without a window manager", {}, Screen, Screen, Screen};
+const FakeSystem X11Bare{"X11 without a window manager", WindowSystem::X11, Screen, Screen, Screen};
 
 // Plays a window system against the filling state: what the program asks goes through the
 // state's decisions to the fake window, whose answers come back as the window system's changes.
 class Played {
 public:
-    explicit Played(const FakeSystem& system) : system_(system), fill_(system.rules)
+    explicit Played(const FakeSystem& system) : system_(system), fill_(RulesOf(system.system).fill)
     {
         window_.screen = system.screen;
         window_.asked = window_.given = window_.inner = {640, 480};
@@ -347,11 +352,15 @@ TEST(FillState, AWindowShownWithoutTheStateAsksAgainOnlyWhereThatHappens)
 // (weston's shadow reaches past the screen) it is the window's size.
 TEST(FillState, ASizeLargerThanTheScreenReportedBeforeTheStateIsNotTheWindows)
 {
-    for (const FakeSystem& system : {Windows, Wayland, XWayland}) {
-        SCOPED_TRACE(system.name);
-        Played p = OpenedWhole(system);
+    struct Case {
+        FakeSystem system;
+        bool waits;
+    };
+    for (const Case& c : {Case{Windows, true}, Case{Wayland, false}, Case{XWayland, false}}) {
+        SCOPED_TRACE(c.system.name);
+        Played p = OpenedWhole(c.system);
         p.Report(true, {1060, 790});
-        const bool waits = system.rules.stateBeforeSize;
+        const bool waits = c.waits;
         EXPECT_EQ(p.Fill().SizeStillToCome(p.Window()), waits);
         // The program's corrections meanwhile keep the state, without taking that size.
         const FillState::SizeStep step = p.Size({900, 790}, true);
@@ -445,6 +454,63 @@ TEST(FillState, WithoutAWindowManagerTheProgramSizesItsWindowItself)
         EXPECT_EQ(step.ask, std::nullopt);
         EXPECT_EQ(step.size, SizeGoes::Now);
         EXPECT_EQ(p.Window().given, size);
+    }
+}
+
+// Every window system of the table, each as its windows fill the screen, written here system by
+// system so that a change of a system's rules shows as a change of what its windows do: a window
+// opened at the screen's size and shown, the window system dropping the state it asked for at
+// the show (as Wine does); one then reported in the state at a size larger than the screen
+// (Windows' size from before the state); one then given a smaller size of the program's own.
+TEST(FillState, EveryWindowSystemFillsTheScreenItsOwnWay)
+{
+    const QSize maximised{1024, 740};
+    struct Expected {
+        WindowSystem system;
+        std::vector<Ask> askedAroundTheShow;
+        Phase afterTheShow;
+        QSize shown;
+        bool largerSizeStillToCome;
+        std::optional<Ask> smallerAsks;
+        SizeGoes smallerGoes;
+        QSize smallerGiven;
+    };
+    const Expected expected[] = {
+        {WindowSystem::X11, {}, Phase::Off, Whole, false, std::nullopt, SizeGoes::Now, {800, 600}},
+        {WindowSystem::X11UnderWindowManager, {Ask::Maximized}, Phase::Asked, Whole, false, Ask::None, SizeGoes::Now,
+         {800, 600}},
+        {WindowSystem::XWayland, {Ask::Maximized}, Phase::Asked, Whole, false, Ask::None, SizeGoes::Now, {800, 600}},
+        // The compositor has not taken the state back yet: the window keeps its size meanwhile.
+        {WindowSystem::Wayland, {Ask::Maximized}, Phase::Asked, Whole, false, Ask::None, SizeGoes::Later, maximised},
+        {WindowSystem::Offscreen, {}, Phase::Off, Whole, false, std::nullopt, SizeGoes::Now, {800, 600}},
+        {WindowSystem::Windows, {Ask::Maximized, Ask::Maximized}, Phase::Granted, maximised, true, Ask::None,
+         SizeGoes::Now, {800, 600}},
+        {WindowSystem::WebPage, {}, Phase::Off, Whole, false, std::nullopt, SizeGoes::Now, {800, 600}},
+    };
+    for (const toolkit::detail::WindowSystemRules& row : toolkit::detail::AllWindowSystems()) {
+        SCOPED_TRACE(row.name);
+        const Expected* e = std::find_if(std::begin(expected), std::end(expected),
+                                         [&](const Expected& x) { return x.system == row.system; });
+        ASSERT_NE(e, std::end(expected)) << "nothing says how this window system fills the screen";
+        const FakeSystem system{row.name, row.system, Screen, maximised, Screen};
+
+        Played shown(system);
+        shown.Size(Whole);
+        shown.SayFills(true);
+        shown.Show(true);
+        EXPECT_EQ(shown.Asked(), e->askedAroundTheShow);
+        EXPECT_EQ(shown.Fill().CurrentPhase(), e->afterTheShow);
+        EXPECT_EQ(shown.Window().given, e->shown);
+
+        Played early = OpenedWhole(system);
+        early.Report(true, {1060, 790});
+        EXPECT_EQ(early.Fill().SizeStillToCome(early.Window()), e->largerSizeStillToCome);
+
+        Played smaller = OpenedWhole(system);
+        const FillState::SizeStep step = smaller.Size({800, 600});
+        EXPECT_EQ(step.ask, e->smallerAsks);
+        EXPECT_EQ(step.size, e->smallerGoes);
+        EXPECT_EQ(smaller.Window().given, e->smallerGiven);
     }
 }
 

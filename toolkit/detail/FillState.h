@@ -11,11 +11,20 @@
 
 namespace toolkit::detail {
 
-// What the window system does that the filling depends on (see Platform.h).
+// What the window system does that the filling depends on (each window system's in
+// WindowSystems.cpp).
 struct FillRules {
+    // A window that must fill the screen asks for the full-screen or the maximised state and
+    // takes the size the window system gives, instead of the screen's size.
     bool byState = false;
+    // The window system reports a window's new state before its new size: a window in that
+    // state larger than the screen then still shows the size it had before.
     bool stateBeforeSize = false;
+    // A hidden window asked for a state may be shown without it, and says so at once: asked
+    // again once shown, it takes it.
     bool mayShowWithoutState = false;
+    // A window leaving the maximised or the full-screen state must wait until the window
+    // system has taken that state back before it takes a size of its own.
     bool sizeWaitsForState = false;
 };
 

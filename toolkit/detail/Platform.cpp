@@ -10,7 +10,8 @@ namespace toolkit::detail {
 
 const Platform& Platform::Current()
 {
-    static const Platform none;
+    // Nothing to tell and nothing claimed, as offscreen.
+    static const Platform none(WindowSystem::Offscreen);
     if (qGuiApp == nullptr) return none;
     static const Platform& chosen = Choose();
     return chosen;

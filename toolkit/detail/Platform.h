@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "toolkit/detail/WindowSystems.h"
+
 class QKeyEvent;
 class QObject;
 class QString;
@@ -36,29 +38,9 @@ public:
     // program has, false where the system has the original families (Windows).
     static bool AsksForStandInFamilies();
 
-    // The window system puts windows where it wants: a program cannot place its own (a
-    // Wayland compositor, and X11 served by XWayland, whose window manager is the compositor).
-    virtual bool PlacesWindowsItself() const { return false; }
-
-    // A window that must fill the screen asks for the full-screen or the maximised state and
-    // takes the size the window system gives, instead of the screen's size: where the window
-    // system places windows itself, under an X11 window manager that grants both states, and
-    // on Windows, where only the maximised state keeps the panels (the taskbar) off the window
-    // and the full-screen one puts them behind.
-    virtual bool FillsScreenByState() const { return PlacesWindowsItself(); }
-
-    // The window system reports a window's new state before its new size (Windows): a window
-    // in that state larger than the screen then still shows the size it had before.
-    virtual bool ReportsStateBeforeSize() const { return false; }
-
-    // A hidden window asked for a state may be shown without it, and says so at once (Wine 8
-    // at least): asked again once shown, it takes it.
-    virtual bool MayShowWithoutState() const { return false; }
-
-    // A window leaving the maximised or the full-screen state must wait until the window
-    // system has taken that state back before it takes a size of its own (Wayland: a size
-    // other than the one configured for the state is a protocol error).
-    virtual bool SizeWaitsForState() const { return false; }
+    // What the window system does that the toolkit depends on: its row of the table of
+    // window systems.
+    const WindowSystemRules& Rules() const { return rules_; }
 
     // Asks the window system to offer neither moving nor resizing for this window, only
     // closing, beyond what Qt's window flags say (X11's Motif hints, Win32's window style).
@@ -86,9 +68,14 @@ public:
     virtual void PrepareSpeech() const {}
     virtual void Say(const QWidget*, const QString&, bool /*urgent*/) const {}
 
+protected:
+    explicit Platform(WindowSystem system) : rules_(RulesOf(system)) {}
+
 private:
     // This build's platform for the one Qt runs, once the application object exists.
     static const Platform& Choose();
+
+    const WindowSystemRules& rules_;
 };
 
 // Tests and tools: the offscreen platform, with the screen `screenConfiguration` describes

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "toolkit/detail/AtSpiKeys.h"
@@ -84,18 +85,7 @@ bool StatesGranted(xcb_connection_t* connection)
 // X11 window managers give the size with the state; their frame may reach beyond the screen.
 class X11Platform final : public Platform {
 public:
-    X11Platform(bool placesWindowsItself, bool statesGranted)
-        : placesWindowsItself_(placesWindowsItself), statesGranted_(statesGranted)
-    {
-    }
-
-    bool PlacesWindowsItself() const override { return placesWindowsItself_; }
-
-    // A window manager leaves its panels out of the maximised state's room (the work area)
-    // and puts a full-screen window over them; a window the program sizes as the screen would
-    // lie under a panel, or be pushed below it and off the screen. Without a window manager
-    // there are no panels, and no one to grant a state.
-    bool FillsScreenByState() const override { return placesWindowsItself_ || statesGranted_; }
+    explicit X11Platform(WindowSystem system) : Platform(system) {}
 
     bool HoldsKey(QObject* receiver, const QKeyEvent& key) const override { return HoldForScreenReader(receiver, key); }
 
@@ -134,23 +124,22 @@ private:
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         return x11 == nullptr ? nullptr : x11->connection();
     }
-
-    bool placesWindowsItself_;
-    bool statesGranted_;
 };
 
 // A compositor places every window and gives the size with the state (weston's frame, with
 // its shadow, may reach beyond the screen).
 class WaylandPlatform final : public Platform {
 public:
-    bool PlacesWindowsItself() const override { return true; }
-    bool SizeWaitsForState() const override { return true; }
+    WaylandPlatform() : Platform(WindowSystem::Wayland) {}
 
     bool HoldsKey(QObject* receiver, const QKeyEvent& key) const override { return HoldForScreenReader(receiver, key); }
 };
 
 // Offscreen: no window system to tell anything; windows take the sizes and places given.
-class OffscreenPlatform final : public Platform {};
+class OffscreenPlatform final : public Platform {
+public:
+    OffscreenPlatform() : Platform(WindowSystem::Offscreen) {}
+};
 
 }  // namespace
 
@@ -158,11 +147,11 @@ const Platform& Platform::Choose()
 {
     const QString name = QGuiApplication::platformName();
     if (name == QStringLiteral("xcb")) {
-        // XWayland names the outputs of its screens after itself.
-        const QScreen* screen = QGuiApplication::primaryScreen();
+        std::vector<std::string> outputs;
+        for (const QScreen* screen : QGuiApplication::screens()) outputs.push_back(screen->name().toStdString());
         auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        static const X11Platform x11(screen != nullptr && screen->name().startsWith(QStringLiteral("XWAYLAND")),
-                                     StatesGranted(native == nullptr ? nullptr : native->connection()));
+        static const X11Platform x11(
+            X11WindowSystem(outputs, StatesGranted(native == nullptr ? nullptr : native->connection())));
         return x11;
     }
     if (name.startsWith(QStringLiteral("wayland"))) {

@@ -99,6 +99,8 @@ namespace {
 
 class WebPlatform final : public Platform {
 public:
+    WebPlatform() : Platform(WindowSystem::WebPage) {}
+
     // The program stays loaded: a page cannot close its own tab, and ending the event loop
     // would leave the last picture frozen on the page. The window is put away and a window of
     // its size, which takes no keys for the program, says what the pupil can do.

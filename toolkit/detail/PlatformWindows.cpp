@@ -17,16 +17,7 @@ namespace {
 
 class WindowsPlatform final : public Platform {
 public:
-    // A window as large as the screen would lie under the taskbar, which stays on top of
-    // ordinary windows: maximised, it fills the work area Windows gives, whatever the
-    // taskbar's side and size; full screen, it has the whole screen with the taskbar behind.
-    bool FillsScreenByState() const override { return true; }
-
-    // The state comes first (WM_SIZE with SIZE_MAXIMIZED reaches Qt before the new client
-    // size does), with the frame of the new state.
-    bool ReportsStateBeforeSize() const override { return true; }
-
-    bool MayShowWithoutState() const override { return true; }
+    WindowsPlatform() : Platform(WindowSystem::Windows) {}
 
     // What the X11 Motif hints say elsewhere is said with the window's own Win32 style and
     // its system menu. Qt's flags already leave out the minimise and maximise buttons; the
