@@ -45,6 +45,9 @@ std::u16string SommeDesPartiesSeparees(float terme1, float terme2)
            EntierSansBlanc(ChiffresDecimaux(terme1) + ChiffresDecimaux(terme2));
 }
 
+// A term as the question line shows it: 2,3 or 0,17.
+std::u16string EcritTerme(float terme) { return AfficheReponse(FormePlaine(terme)); }
+
 }  // namespace
 
 void Activite1::PrepareQuestion(Form1& F)
@@ -77,9 +80,9 @@ void Activite1::PrepareQuestion(Form1& F)
     F.AttendueLue = FormePlaine(static_cast<float>(s));
     F.Attendue = AfficheReponse(F.AttendueLue);
 
-    F.Nb[0].SetCaption(AfficheReponse(FormePlaine(F.Nombre1)));
+    F.Nb[0].SetCaption(EcritTerme(F.Nombre1));
     F.Nb[1].SetCaption(u"+");
-    F.Nb[2].SetCaption(AfficheReponse(FormePlaine(F.Nombre2)));
+    F.Nb[2].SetCaption(EcritTerme(F.Nombre2));
     F.Nb[3].SetCaption(u"=");
     F.Nb[4].SetCaption(u"");
     for (int i = 1; i <= 4; ++i) F.Nb[i].SetLeft(F.Nb[i - 1].Left() + F.Nb[i - 1].Width() + 120 * F.Echelle);
@@ -98,8 +101,10 @@ void Activite1::EcritCorrection(Form1& F)
     toolkit::DrawingBox& C = F.Commentaire;
     const auto descend = [&C](float fois) { C.SetCurrentY(C.CurrentY() + fois * C.TextHeight(u"I")); };
 
-    const bool enDixiemes =
-        std::max(Commun::DecimalesEcrites(F.Nb[0].Caption()), Commun::DecimalesEcrites(F.Nb[2].Caption())) == 1;
+    // The terms as the question wrote them, from the numbers drawn rather than from the screen.
+    const std::u16string terme1 = EcritTerme(F.Nombre1);
+    const std::u16string terme2 = EcritTerme(F.Nombre2);
+    const bool enDixiemes = std::max(Commun::DecimalesEcrites(terme1), Commun::DecimalesEcrites(terme2)) == 1;
     const std::u16string unite = enDixiemes ? u" dixièmes" : u" centièmes";
     const int facteur = enDixiemes ? 10 : 100;
 
@@ -116,8 +121,8 @@ void Activite1::EcritCorrection(Form1& F)
     const int compte1 = nearest(facteur * F.Nombre1);
     const int compte2 = nearest(facteur * F.Nombre2);
     const std::u16string marge(Marge);
-    C.PrintLine(marge + u"•  " + F.Nb[0].Caption() + u"  c'est " + EntierAvecBlanc(compte1) + unite);
-    C.PrintLine(marge + u"•  " + F.Nb[2].Caption() + u"  c'est " + EntierAvecBlanc(compte2) + unite);
+    C.PrintLine(marge + u"•  " + terme1 + u"  c'est " + EntierAvecBlanc(compte1) + unite);
+    C.PrintLine(marge + u"•  " + terme2 + u"  c'est " + EntierAvecBlanc(compte2) + unite);
     descend(0.15f);
 
     C.PrintLine(u"     “" + EntierSansBlanc(compte1) + unite + u"” + “" + EntierSansBlanc(compte2) + unite + u"” = “" +

@@ -160,7 +160,7 @@ void Form1::ConstruitControles()
     ReponseBox.OnLostFocus([this](toolkit::Control* suivant) {
         // The answer box keeps the focus while a question waits, except for the hidden
         // button that sends the answer.
-        if (ReponseBox.IsShown() && (Saisie.empty() || suivant != &EntreeReponse)) ReponseBox.SetFocus();
+        if (Etat() == EtatFenetre::Question && (Saisie.empty() || suivant != &EntreeReponse)) ReponseBox.SetFocus();
     });
 
     Dessin.SetBackColor(Couleur::Fond);
@@ -277,7 +277,7 @@ void Form1::Load()
 // The menu for a pupil who listens: the activity `Index` is the item that has the focus.
 void Form1::AnnonceMenu(int Index)
 {
-    if (Menu.IsShown()) Announce(EtiMenu[std::clamp(Index, 0, 8)]);
+    if (AuMenu(Etat())) Announce(EtiMenu[std::clamp(Index, 0, 8)]);
 }
 
 void Form1::AfficheMenu()
@@ -316,16 +316,17 @@ void Form1::AfficheMenu()
 
 void Form1::ClicQuitter()
 {
-    if (PicNbQ.IsShown()) {
+    const EtatFenetre etat = Etat();
+    if (etat == EtatFenetre::PanneauDesBonnes) {
         PicNbQ.Hide();
         return;
     }
-    if (!Faux.IsShown() && !Menu.IsShown()) AfficheMenu();
+    if (etat != EtatFenetre::Correction && etat != EtatFenetre::CorrectionLue && !AuMenu(etat)) AfficheMenu();
 }
 
 void Form1::ClicEtiMenu(int Index)
 {
-    if (PicNbQ.IsShown() || Index < 0 || Index > 8 || activites_[static_cast<std::size_t>(Index)] == nullptr) return;
+    if (Etat() == EtatFenetre::PanneauDesBonnes || Index < 0 || Index > 8 || activites_[static_cast<std::size_t>(Index)] == nullptr) return;
 
     Menu.Hide();
     Options.Hide();
@@ -496,6 +497,20 @@ bool Form1::FocusDansLesTailles() const
     for (std::size_t i = 0; i < 4; ++i)
         if (LblForme[i].HasFocus()) return true;
     return false;
+}
+
+// The panels first, since they open over the menu; then the question cycle, the answer box
+// standing only while a question waits, the statement hidden only by the worked example.
+EtatFenetre Form1::Etat() const
+{
+    if (PicNbQ.IsShown()) return EtatFenetre::PanneauDesBonnes;
+    if (PictZoom.IsShown()) return EtatFenetre::PanneauDesTailles;
+    if (Menu.IsShown()) return EtatFenetre::Menu;
+    if (ReponseBox.IsShown()) return EtatFenetre::Question;
+    if (Fin.IsShown()) return EtatFenetre::Bilan;
+    if (Faux.IsShown()) return Label2.IsShown() ? EtatFenetre::CorrectionLue : EtatFenetre::Correction;
+    if (!LblEnonceQuestion.IsShown()) return EtatFenetre::Exemple;
+    return EtatFenetre::Verification;
 }
 
 bool Form1::CleLibre(int cle) const { return cle >= 0 && cle < 100 && Historique[static_cast<std::size_t>(cle)] == 0; }

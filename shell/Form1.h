@@ -50,6 +50,27 @@ inline constexpr std::u16string_view TexteEspacePourSuivante =
 inline constexpr int VRAI = -1;
 inline constexpr int FAUX = 0;
 
+// Which screen the window is on, told by the controls it shows. The panels open over the
+// menu; the others follow one another in the question cycle.
+enum class EtatFenetre {
+    Menu,               // the menu of the activities
+    PanneauDesTailles,  // the size panel, over the menu
+    PanneauDesBonnes,   // the teacher's panel of the good answers asked, over the menu
+    Exemple,            // the worked example that opens the products in line, until space
+    Question,           // a question waits for its answer
+    Verification,       // the answer sent: the praise or the note, until the next question
+    Correction,         // a wrong answer and its correction, before the pupil may go on
+    CorrectionLue,      // the same, with the invitation to press space for the next question
+    Bilan,              // the assessment that ends the activity, until R
+};
+
+// The menu with or without a panel over it.
+constexpr bool AuMenu(EtatFenetre etat)
+{
+    return etat == EtatFenetre::Menu || etat == EtatFenetre::PanneauDesTailles ||
+           etat == EtatFenetre::PanneauDesBonnes;
+}
+
 // The main window: its module state, its controls, the menu, the question cycle, the keys,
 // the clock and the assessment. Activities and the layout plug in through the interfaces of
 // Activite.h and read and write the state below.
@@ -83,6 +104,7 @@ public:
     void ToucheRelachee(const toolkit::KeyEvent& touche);
     void TopHorloge();
     void DeplacementSouris(float x, float y);
+    EtatFenetre Etat() const;
 
     // The options panel (Ctrl+P on the menu): the good answers each activity asks for.
     void AfficheNbqt();
@@ -204,7 +226,6 @@ private:
     void Efface();
     void Supprime();
     void FinDeTouche();
-    bool FauxEstAffiche() const;
     std::u16string QuestionLue(bool avecReponse) const;
     Tobrel::Activite* ActiviteEnCours() const;
 

@@ -316,13 +316,11 @@ void Form1::FinExercice()
     Announce(Fin, {Fin.ShownText(), LabelTitreExo.ToolTip(), Label2.Caption()});
 }
 
-bool Form1::FauxEstAffiche() const { return Faux.IsShown() && Faux.ForeColor() == Couleur::RougeFonce; }
-
 void Form1::TopHorloge()
 {
     const double e = GetClock().Now() - DebutQuestion;
     if (EnAttente == VRAI) {
-        if (FauxEstAffiche()) {
+        if (Etat() == EtatFenetre::Correction) {
             if (e >= Duree(u"00:00:04")) {
                 EnAttente = 0;
                 Timer1.SetEnabled(false);

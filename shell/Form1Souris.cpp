@@ -39,7 +39,7 @@ void Form1::SourisSurBandeau(int)
     Options.SetBackColor(Bandeau[0].BackColor());
     Rapide[0].SetBackColor(Bandeau[0].BackColor());
     Rapide[1].SetBackColor(Bandeau[0].BackColor());
-    if (State() == WindowState::Normal && Menu.IsShown()) Options.Show();
+    if (State() == WindowState::Normal && AuMenu(Etat())) Options.Show();
 }
 
 // A label counts as under the mouse while it is blue.
@@ -62,7 +62,7 @@ void Form1::DeplacementSouris(float, float)
     Rapide[1].SetBackColor(Bandeau[0].BackColor());
     Options.SetBackColor(Bandeau[0].BackColor());
     if (State() != WindowState::Normal) return;
-    if (Menu.IsShown()) Options.Show();
+    if (AuMenu(Etat())) Options.Show();
 
     // One correction per move: a window off two edges comes back in two moves.
     const float largeurEcran = ScreenWidth();

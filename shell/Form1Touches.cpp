@@ -43,7 +43,8 @@ void Form1::ClicEntreeReponse()
 void Form1::ToucheRelachee(const KeyEvent& touche)
 {
     const int code = touche.code;
-    if (PicNbQ.IsShown()) {
+    const EtatFenetre etat = Etat();
+    if (etat == EtatFenetre::PanneauDesBonnes) {
         // Enter has already pressed the panel's default button; the other keys belong to
         // the panel.
         if (code == toolkit::vk::Escape) FermePanneauNbq();
@@ -51,19 +52,21 @@ void Form1::ToucheRelachee(const KeyEvent& touche)
     }
     // The size panel reached by a pupil who listens: Escape closes it, and leaves the program
     // running.
-    if (PictZoom.IsShown() && code == toolkit::vk::Escape && FocusDansLesTailles() && toolkit::ScreenReaderActive()) {
+    if (etat == EtatFenetre::PanneauDesTailles && code == toolkit::vk::Escape && FocusDansLesTailles() &&
+        toolkit::ScreenReaderActive()) {
         PictZoom.Hide();
         AnnonceMenu(0);
         return;
     }
-    if (Nb[5].Caption() == u"Exemple" && Activite == 5 && code == toolkit::vk::Space) {
+    if (etat == EtatFenetre::Exemple && Nb[5].Caption() == u"Exemple" && Activite == 5 && code == toolkit::vk::Space) {
         Nb[5].SetCaption(u"");
         Nb[5].Hide();
         NouvelleQuestion();
         return;
     }
-    if (!LblEnonceQuestion.IsShown()) {
-        if (code == toolkit::vk::Escape && Menu.IsShown()) {
+    // A digit starts an activity from the menu, and again from the worked example.
+    if (AuMenu(etat) || etat == EtatFenetre::Exemple) {
+        if (code == toolkit::vk::Escape && AuMenu(etat)) {
             End();
             return;
         }
@@ -75,12 +78,12 @@ void Form1::ToucheRelachee(const KeyEvent& touche)
             ClicEtiMenu(code - 97);
             return;
         }
-        if (code == toolkit::vk::LetterP && touche.ctrl && !touche.shift && !touche.alt && Menu.IsShown()) {
+        if (code == toolkit::vk::LetterP && touche.ctrl && !touche.shift && !touche.alt && AuMenu(etat)) {
             OuvrePanneauNbq();
             return;
         }
         // The arrows go from one activity of the menu to the next, for a pupil who listens.
-        if ((code == toolkit::vk::Up || code == toolkit::vk::Down) && Menu.IsShown()) {
+        if ((code == toolkit::vk::Up || code == toolkit::vk::Down) && AuMenu(etat)) {
             int courante = -1;
             for (int i = 0; i < 9; ++i)
                 if (EtiMenu[i].HasFocus()) courante = i;
@@ -92,20 +95,18 @@ void Form1::ToucheRelachee(const KeyEvent& touche)
             return;
         }
     }
-    if (Vu.IsShown()) {
-        if (!Fin.IsShown() && code == toolkit::vk::Space && Label2.IsShown()) {
-            Faux.Hide();
-            BonneReponse.Hide();
-            NouvelleQuestion();
-            return;
-        }
-        if (Fin.IsShown() && code == 82 && Label2.IsShown()) {
-            Fin.Hide();
-            ClicQuitter();
-            return;
-        }
+    if (etat == EtatFenetre::CorrectionLue && code == toolkit::vk::Space) {
+        Faux.Hide();
+        BonneReponse.Hide();
+        NouvelleQuestion();
+        return;
     }
-    if (!ReponseBox.IsShown()) return;
+    if (etat == EtatFenetre::Bilan && code == 82) {
+        Fin.Hide();
+        ClicQuitter();
+        return;
+    }
+    if (etat != EtatFenetre::Question) return;
     ToucheDeSaisie(touche);
 }
 
