@@ -12,9 +12,6 @@ rounds=${1:-11}
 site=build-web/site
 source scripts/lib/site.sh
 module=$(tobrel_site_module "$site") && [ -f build-web/web/bench_label.wasm ] || { echo "bench/web.sh: run scripts/web first" >&2; exit 1; }
-modules=${TOBREL_QT_CACHE:-/var/cache/tobrel}/npm/web-tests
-tests/web/npm.sh "$modules"
-
 # The test harness runs the server, waits for its port, and cleans up at the end.
 source scripts/lib/xvfb.sh
 tobrel_run_dir
@@ -24,9 +21,7 @@ cp build-web/web/bench_label.{html,js,wasm} "$work/site/"
 for f in "$work/site/bench_label.wasm" "$work/site/bench_label.js"; do gzip -9 -k -n "$f"; brotli -q 11 -k "$f"; done
 tobrel_start_server web-server python3 tests/web/serve.py "$work/site"
 port=$(tobrel_first_line "$work/web-server.log") || fail "bench/web.sh: the web server did not start"
-# From the run's folder, with the packages of the machine's cache (another clone may be running).
-cp bench/web.mjs "$work/web.mjs"
-ln -s "$modules/node_modules" "$work/node_modules"
+tests/web/npm.sh "$work" bench/web.mjs || exit 1
 pages=(Tobrel5 Pivra5_05 bench_label)
 node "$work/web.mjs" "http://127.0.0.1:$port" "$rounds" "${pages[@]}" >"$work/times"
 

@@ -19,11 +19,9 @@ web=${1:-$here/../../build-web/web}
 [ -f "$web/programmes.wasm" ] || tobrel_skip "web: skipped: $web holds no web build (scripts/web builds it)"
 web=$(cd "$web" && pwd)
 tobrel_install_or_skip "${TOBREL_BROWSER_PACKAGES[@]}"
-modules=${TOBREL_QT_CACHE:-/var/cache/tobrel}/npm/web-tests
-"$here/npm.sh" "$modules" || exit 1
-
 tobrel_run_dir
 work=$TOBREL_RUN_DIR
+"$here/npm.sh" "$work" "$here/new_build.mjs" || exit 1
 # nginx's workers read the files as a user without privileges: a folder of their own, which
 # they can reach, removed at the end.
 served=$(mktemp -d "${TMPDIR:-/tmp}/tobrel-nginx.XXXXXX")
@@ -104,9 +102,6 @@ tobrel_on_fail "echo '  nginx answered:'; tail -n 30 '$served/logs/access.log' |
 
 shots=${TOBREL_WEB_SHOTS:-$work/shots}
 mkdir -p "$shots/chromium" "$shots/firefox"
-# The driver runs from the test's folder, with the packages of the machine's cache.
-cp "$here/new_build.mjs" "$work/new_build.mjs"
-ln -s "$modules/node_modules" "$work/node_modules"
 status=0
 node "$work/new_build.mjs" chromium "http://127.0.0.1:$port" "$served/site" "$builds" "$served/logs/access.log" "$shots/chromium" ||
   status=1

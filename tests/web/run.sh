@@ -15,12 +15,10 @@ tobrel_site_module "$site" >/dev/null || tobrel_skip "web: skipped: $site holds 
 site=$(cd "$site" && pwd)
 
 tobrel_install_or_skip "${TOBREL_BROWSER_PACKAGES[@]}"
-# puppeteer-core drives the installed Chromium and downloads no browser of its own.
-modules=${TOBREL_QT_CACHE:-/var/cache/tobrel}/npm/web-tests
-"$here/npm.sh" "$modules" || exit 1
-
 tobrel_run_dir
 work=$TOBREL_RUN_DIR
+# puppeteer-core drives the installed Chromium and downloads no browser of its own.
+"$here/npm.sh" "$work" "$here/plays.mjs" || exit 1
 # Its first line is the port, then one line per request.
 tobrel_start_server web-server python3 "$here/serve.py" "$site"
 requests=$work/web-server.log
@@ -31,8 +29,6 @@ shots=${TOBREL_WEB_SHOTS:-$work/shots}
 mkdir -p "$shots"
 # The driver runs from the test's folder, with the packages of the machine's cache: another
 # clone's test, run meanwhile, has its own.
-cp "$here/plays.mjs" "$work/plays.mjs"
-ln -s "$modules/node_modules" "$work/node_modules"
 node "$work/plays.mjs" "http://127.0.0.1:$port" "$shots" chromium "$site" "$here/serve.py"
 status=$?
 # Firefox on an X server of its own.

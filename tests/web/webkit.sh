@@ -15,11 +15,9 @@ tobrel_site_module "$site" >/dev/null || tobrel_skip "web: skipped: $site holds 
 site=$(cd "$site" && pwd)
 
 tobrel_install_or_skip "${TOBREL_BROWSER_PACKAGES[@]}"
-modules=${TOBREL_QT_CACHE:-/var/cache/tobrel}/npm/web-tests
-"$here/npm.sh" "$modules" || exit 1
-
 tobrel_run_dir
 work=$TOBREL_RUN_DIR
+"$here/npm.sh" "$work" "$here/webkit.mjs" || exit 1
 tobrel_start_server web-server python3 "$here/serve.py" "$site"
 port=$(tobrel_first_line "$work/web-server.log") || fail "web: the test server did not start"
 tobrel_start_xvfb 1280x1024x24 || fail "web: no X server for the MiniBrowser"
@@ -32,8 +30,5 @@ tobrel_wait_for "WebKitWebDriver to answer on port $driver_port" "$TOBREL_SERVER
 
 shots=${TOBREL_WEB_SHOTS:-$work/shots}
 mkdir -p "$shots"
-# The driver runs from the test's folder, with the packages of the machine's cache.
-cp "$here/webkit.mjs" "$work/webkit.mjs"
-ln -s "$modules/node_modules" "$work/node_modules"
 node "$work/webkit.mjs" "http://127.0.0.1:$driver_port" "http://127.0.0.1:$port" "$shots" ||
   fail "web: the page did not play in WebKitGTK"
